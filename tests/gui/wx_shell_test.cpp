@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -72,6 +73,8 @@ struct FailureCase {
   int exitCode;
   bool onPath;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class WxShellFailureTest : public WxShellTest, public testing::WithParamInterface<FailureCase> {};
 
