@@ -644,14 +644,19 @@ struct KeyPress {
   bool pressesOk;
 };
 
+wxWindow* CancelButton(wxWindow& dialog) { return dialog.FindWindow(wxID_CANCEL); }
+
 // Return presses OK and Escape Cancel, as users expect of a dialog, with the
-// focus in a text box or on a drop-down list as well. The About box has one
+// focus in a text box or on a drop-down list as well; on a focused button
+// Return presses that button, as the toolkit does. The About box has one
 // button, which both keys press.
 TEST_P(DialogLayoutTest, ReturnPressesOkAndEscapeCancel) {
   const bool oneButton = GetParam().item == M::mnuHelpAbout;
   const std::vector<KeyPress> presses = {
       {"Return in a text box", WXK_RETURN, FirstShown<wxTextCtrl>, true},
       {"Return on a list", WXK_RETURN, FirstShown<wxChoice>, true},
+      {"Return on a check box", WXK_RETURN, FirstShown<wxCheckBox>, true},
+      {"Return on Cancel", WXK_RETURN, CancelButton, oneButton},
       {"Escape in a text box", WXK_ESCAPE, FirstShown<wxTextCtrl>, oneButton}};
   for (const KeyPress& press : presses) {
     SCOPED_TRACE(press.name);
