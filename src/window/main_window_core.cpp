@@ -212,10 +212,18 @@ void MainWindowCore::OpenHelp() { ShowInBrowser(flags_.HelpFile, ""); }
 
 void MainWindowCore::ShowInBrowser(const std::string& path, const std::string& anchor) {
   std::error_code error;
-  const bool there = std::filesystem::is_regular_file(path, error);
-  if (there && shell_ != nullptr && shell_->OpenInBrowser(path, anchor)) return;
-  services_.messages.Show(std::string(there ? kNoBrowserMessage : kNoHelpFileMessage) + path,
-                          "Error", MsgIcon::Exclamation, MsgButtons::OK);
+  if (!std::filesystem::is_regular_file(path, error))
+    return ShowHelpError(kNoHelpFileMessage, path);
+  if (shell_ == nullptr) return ShowHelpError(kNoBrowserMessage, path);
+  // The desktop's opener may take seconds to tell that it found no
+  // browser: the window goes on meanwhile, and the message comes then.
+  shell_->OpenInBrowser(path, anchor, [this, alive = std::weak_ptr(alive_), path](bool opened) {
+    if (!opened && !alive.expired()) ShowHelpError(kNoBrowserMessage, path);
+  });
+}
+
+void MainWindowCore::ShowHelpError(const char* reason, const std::string& path) {
+  services_.messages.Show(reason + path, "Error", MsgIcon::Exclamation, MsgButtons::OK);
 }
 
 // View menu

@@ -215,8 +215,6 @@ bool MainWindowCore::RunSheetCommand(MenuItem item, const SheetBlock& block) {
     case MenuItem::mnuGEDelCol: edit = DeleteColumns(sheet_, block); break;
     default: return false;
   }
-  // Rows that came or went take their index texts.
-  if (edit.changed) WriteIndexColumn(panel_, sheet_);
   view_.ModelsChanged();
   if (!edit.message.empty()) ShowEditError(edit.message);
   return true;

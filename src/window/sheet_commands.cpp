@@ -124,6 +124,11 @@ SheetEdit InsertRows(SheetModel& sheet, SheetBlock block) {
     for (Long column = 1; column <= kSheetDataColumns; ++column) Cell(sheet, row, column).clear();
   }
   sheet.SetRows(last + count + 1);
+  // The index column moves with its rows, as the control's own rows do: a
+  // node's "i,j" stays beside its values, and the new rows have none.
+  for (Long row = last; row >= part->top; --row)
+    sheet.SetCellText(row + count, 0, sheet.CellText(row, 0));
+  for (Long row = part->top; row < part->top + count; ++row) sheet.SetCellText(row, 0, "");
   return {true, ""};
 }
 
@@ -139,6 +144,7 @@ SheetEdit DeleteRows(SheetModel& sheet, SheetBlock block) {
       Cell(sheet, row, column) =
           row + count <= last ? std::move(Cell(sheet, row + count, column)) : std::string();
     }
+    if (row + count <= last) sheet.SetCellText(row, 0, sheet.CellText(row + count, 0));
   }
   sheet.SetRows(last - count + 1);
   return {true, ""};

@@ -3,17 +3,22 @@
 // About box.
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -210,6 +215,63 @@ TEST_F(ExchangeWindowTest, SheetPopupCutsAndPastesTheGridsSelection) {
   frame_->RunCommand(MenuItem::mnuGEDelRow);
   EXPECT_EQ(grid->GetNumberRows(), 99);
   EXPECT_EQ(grid->GetCellValue(5, 3), "11");
+}
+
+struct ShortcutFocus {
+  const char* name;
+  std::function<wxWindow*(MainFrame&)> control;
+  // A text box and the sheet copy their own text with Ctrl+C.
+  bool copiesItsOwnText;
+};
+
+// Regression: the toolkit gave a key to the focused control before the
+// menus' shortcuts, and the graph list took Ctrl+P for a move of its
+// cursor. Each shortcut runs its menu item wherever the focus is; Ctrl+C
+// in a text box or the sheet copies their text.
+TEST_F(ExchangeWindowTest, ShortcutsRunTheirMenuItemsWhereverTheFocusIs) {
+  Select(1);
+  frame_->SheetGrid()->SetCellValue(0, 1, "12.5");
+  frame_->SheetGrid()->SelectBlock(0, 1, 0, 1);
+  const std::vector<ShortcutFocus> places = {
+      {"drawing area", [](MainFrame& f) -> wxWindow* { return f.DrawingArea(); }, false},
+      {"graph list", [](MainFrame& f) -> wxWindow* { return f.GraphListBox(); }, false},
+      {"data kind list", [](MainFrame& f) -> wxWindow* { return f.KindList(); }, false},
+      {"panel OK", [](MainFrame& f) -> wxWindow* { return f.OkButton(); }, false},
+      {"panel box", [](MainFrame& f) -> wxWindow* { return f.PanelBox(1); }, true},
+      {"sheet", [](MainFrame& f) -> wxWindow* { return f.SheetGrid()->GetGridWindow(); }, true}};
+  wxUIActionSimulator keys;
+  for (const ShortcutFocus& place : places) {
+    SCOPED_TRACE(place.name);
+    wxWindow* control = place.control(*frame_);
+    // The keys go to the window under the pointer when no window manager
+    // gives the window the focus.
+    keys.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(3, 3));
+    control->SetFocus();
+    if (auto* box = dynamic_cast<wxTextCtrl*>(control)) box->SelectAll();
+    PumpFor(30ms);
+    const std::size_t prints = printer_.Asked().size();
+    keys.Char('p', wxMOD_CONTROL);
+    for (int turn = 0; turn < 100 && printer_.Asked().size() == prints; ++turn) PumpFor(10ms);
+    EXPECT_EQ(printer_.Asked().size(), prints + 1) << "Ctrl+P did not print";
+
+    const int copies = clipboard_.Writes();
+    if (wxTheClipboard->Open()) {
+      wxTheClipboard->Clear();
+      wxTheClipboard->Close();
+    }
+    keys.Char('c', wxMOD_CONTROL);
+    for (int turn = 0; turn < 30 && clipboard_.Writes() == copies; ++turn) PumpFor(10ms);
+    EXPECT_EQ(clipboard_.Writes(), copies + (place.copiesItsOwnText ? 0 : 1));
+    if (place.copiesItsOwnText) {
+      wxTextDataObject copied;
+      ASSERT_TRUE(wxTheClipboard->Open());
+      wxTheClipboard->GetData(copied);
+      wxTheClipboard->Close();
+      EXPECT_TRUE(copied.GetText().StartsWith(control == frame_->PanelBox(1) ? "10" : "12.5"))
+          << copied.GetText();
+    }
+  }
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Texts().front();
 }
 
 // Help > About... shows the name, the build's version and the home address,

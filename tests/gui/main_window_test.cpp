@@ -38,6 +38,7 @@
 #include "graphs/graph.h"
 #include "graphs/graph_kinds.h"
 #include "running_window.h"
+#include "stand_in_opener.h"
 #include "support/scripted_file_dialog.h"
 #include "support/scripted_message_box.h"
 #include "support/scripted_shell.h"
@@ -652,6 +653,33 @@ TEST_F(MainWindowTest, HelpContentsNamesTheHelpFileWhenNoBrowserStarts) {
   EXPECT_TRUE(messages_.Shown().empty());
   shell_.SetBrowserStarts(false);
   frame_->RunCommand(MenuItem::mnuHelpCon);
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{std::string(kNoBrowserMessage) + help});
+}
+
+// The window with the desktop's own shell.
+class DesktopShellWindowTest : public test::RunningWindowTest {
+ protected:
+  void Configure(MainFrameOptions& options) override { options.shell = nullptr; }
+};
+
+// Regression: Help > Contents waited up to 2 s for the desktop's opener on
+// the window thread, and said nothing when it failed later than that (a
+// busy machine). The command returns while the opener runs; its failure,
+// whenever it comes, names the help file.
+TEST_F(DesktopShellWindowTest, HelpContentsReturnsAtOnceAndReportsALateFailure) {
+  test::StandInOpener opener(3, /*held=*/true);
+  frame_->RunCommand(MenuItem::mnuHelpCon);
+  const auto started = std::chrono::steady_clock::now() + 30s;
+  while (opener.Asked().empty() && std::chrono::steady_clock::now() < started) PumpFor(5ms);
+  ASSERT_FALSE(opener.Asked().empty()) << "the opener did not start";
+  const std::string help = Core().Flags().HelpFile;
+  EXPECT_EQ(opener.Asked(), "file://" + std::filesystem::absolute(help).string());
+  EXPECT_FALSE(opener.Ended());
+  PumpFor(50ms);
+  EXPECT_TRUE(messages_.Shown().empty());
+  opener.Release();
+  const auto answered = std::chrono::steady_clock::now() + 30s;
+  while (messages_.Shown().empty() && std::chrono::steady_clock::now() < answered) PumpFor(5ms);
   EXPECT_EQ(messages_.Texts(), std::vector<std::string>{std::string(kNoBrowserMessage) + help});
 }
 

@@ -35,6 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 #include "command_table.h"
 #include "graphs/graph.h"
 #include "running_window.h"
@@ -500,18 +504,34 @@ std::string Describe(wxWindow& window) {
   return text;
 }
 
+// The size of the area GTK gives a frame's controls, inside its line and
+// below its caption: what lies past it is cut off on screen. The toolkit's
+// own figure (GetBordersForSizer) leaves the line out, so a control the
+// sizer thinks inside may lose its last pixels; the real area is asked of
+// GTK, which the toolkit has loaded, by name. Elsewhere: the toolkit's
+// figure.
+wxSize FrameInside(wxStaticBox& box) {
+  int top = 0;
+  int other = 0;
+  box.GetBordersForSizer(&top, &other);
+  wxSize inside = box.GetSize() - wxSize(2 * other, top + other);
+#ifdef __WXGTK__
+  using AllocatedSize = int (*)(GtkWidget*);
+  static const auto width =
+      reinterpret_cast<AllocatedSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+  static const auto height =
+      reinterpret_cast<AllocatedSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+  // A frame's controls lie in a container of their own within it.
+  if (width != nullptr && height != nullptr && box.m_wxwindow != nullptr)
+    inside = wxSize(width(box.m_wxwindow), height(box.m_wxwindow));
+#endif
+  return inside;
+}
+
 // Where a container's children may lie, in the coordinates they are placed
-// in: a frame's inside below its caption, else the client area. (The
-// toolkit's screen position of a frame is off by its caption, so the
-// checks compare the places the sizers gave.)
+// in: a frame's inside below its caption, else the client area.
 wxRect InsideOf(wxWindow& container) {
-  if (auto* box = dynamic_cast<wxStaticBox*>(&container)) {
-    int top = 0;
-    int other = 0;
-    box->GetBordersForSizer(&top, &other);
-    const wxSize size = box->GetSize();
-    return {0, 0, size.x - 2 * other, size.y - top - other};
-  }
+  if (auto* box = dynamic_cast<wxStaticBox*>(&container)) return {wxPoint(0, 0), FrameInside(*box)};
   return {wxPoint(0, 0), container.GetClientSize()};
 }
 
@@ -532,7 +552,9 @@ void CheckLayout(wxWindow& container, const std::string& where, std::vector<std:
   for (std::size_t a = 0; a < shown.size(); ++a) {
     wxWindow& child = *shown[a];
     const wxRect r = child.GetRect();
-    if (!inside.Contains(r)) faults.push_back(where + ": " + Describe(child) + " lies outside");
+    if (!inside.Contains(r))
+      faults.push_back(where + ": " + Describe(child) + " lies outside " +
+                       std::to_string(inside.width) + "x" + std::to_string(inside.height));
     for (std::size_t b = a + 1; b < shown.size(); ++b) {
       if (r.Intersects(shown[b]->GetRect()))
         faults.push_back(where + ": " + Describe(child) + " overlaps " + Describe(*shown[b]));
@@ -588,7 +610,9 @@ std::vector<std::string> LayoutFaults(wxDialog& dialog) {
 // Delaunay Surface page and the contour Lines page squeezed their colour row
 // and left the second swatch, at no width, over the page's first control;
 // controls made on a page under a frame lay below its caption; narrow
-// dialogs cut their captions.
+// dialogs cut their captions; the last column and row of text boxes in a
+// frame (View Setting's Max boxes, Light's Y and W, Point's Z, the axis
+// ratios) lost their last two pixels past the frame's line.
 TEST_P(DialogLayoutTest, EveryPageShowsItsControlsWholeInsideAndApart) {
   std::vector<std::string> faults;
   const std::optional<Seen> seen = Open([&](wxDialog& d) {
@@ -620,14 +644,19 @@ struct KeyPress {
   bool pressesOk;
 };
 
+wxWindow* CancelButton(wxWindow& dialog) { return dialog.FindWindow(wxID_CANCEL); }
+
 // Return presses OK and Escape Cancel, as users expect of a dialog, with the
-// focus in a text box or on a drop-down list as well. The About box has one
+// focus in a text box or on a drop-down list as well; on a focused button
+// Return presses that button, as the toolkit does. The About box has one
 // button, which both keys press.
 TEST_P(DialogLayoutTest, ReturnPressesOkAndEscapeCancel) {
   const bool oneButton = GetParam().item == M::mnuHelpAbout;
   const std::vector<KeyPress> presses = {
       {"Return in a text box", WXK_RETURN, FirstShown<wxTextCtrl>, true},
       {"Return on a list", WXK_RETURN, FirstShown<wxChoice>, true},
+      {"Return on a check box", WXK_RETURN, FirstShown<wxCheckBox>, true},
+      {"Return on Cancel", WXK_RETURN, CancelButton, oneButton},
       {"Escape in a text box", WXK_ESCAPE, FirstShown<wxTextCtrl>, oneButton}};
   for (const KeyPress& press : presses) {
     SCOPED_TRACE(press.name);

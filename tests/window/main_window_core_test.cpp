@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "support/scripted_file_dialog.h"
 #include "support/scripted_message_box.h"
 #include "support/scripted_shell.h"
+#include "support/temp_folder.h"
 #include "window/window_fakes.h"
 
 namespace qv {
@@ -654,6 +656,35 @@ INSTANTIATE_TEST_SUITE_P(
                     // Once passed over in silence.
                     HelpCase{"NoHelpFile", false, true, true, kNoHelpFileMessage}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+// The shell tells late that no browser started (an opener on a busy
+// machine): Contents has returned, and the message comes with the answer;
+// a browser that did start, or a window gone meanwhile, says nothing.
+TEST_F(MainWindowCoreTest, HelpNamesTheFileWhenTheShellTellsLateThatNoBrowserStarted) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder.File("help"));
+  std::ofstream(folder.File("help/index.html")) << "<html></html>";
+  test::ScriptedShell shell;
+  shell.HoldAnswers();
+  core.SetShell(&shell);
+  core.Start("", 15.0, folder.Path());
+  core.OpenHelp();
+  core.OpenHelp();
+  EXPECT_TRUE(messages.Texts().empty());
+  shell.Answer(1, true);
+  EXPECT_TRUE(messages.Texts().empty());
+  shell.Answer(0, false);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(kNoBrowserMessage) +
+                                                       folder.File("help/index.html")});
+
+  auto gone = std::make_unique<MainWindowCore>(view, MainWindowServices{messages, dialogs, work});
+  gone->SetShell(&shell);
+  gone->Start("", 15.0, folder.Path());
+  gone->OpenHelp();
+  gone.reset();
+  shell.Answer(2, false);
+  EXPECT_EQ(messages.Texts().size(), 1u);
+}
 
 // Data panel
 

@@ -287,7 +287,8 @@ TEST_F(ExchangeTest, PastedDelaunayGraphTriangulatesThePoints) {
 }
 
 // The sheet's pop-up goes through the clipboard as UTF-8 and keeps the
-// index column in step with its rows.
+// index column in step with its rows. Regression: Insert Row turned a
+// regular surface's "i,j" index texts into plain row numbers.
 TEST_F(ExchangeTest, SheetPopupCopiesAndPastesThroughTheClipboard) {
   core.Sheet().CellEdited(1, 1, "\xE9");
   ASSERT_TRUE(core.RunSheetCommand(MenuItem::mnuGECopy, {1, 1, 2, 2}));
@@ -301,10 +302,22 @@ TEST_F(ExchangeTest, SheetPopupCopiesAndPastesThroughTheClipboard) {
             std::vector<std::string>{"The cells could not be pasted: the clipboard's text holds "
                                      "a character that the data sheet cannot hold."});
   EXPECT_EQ(core.Sheet().CellText(1, 1), "\xE9");
+  const auto indexColumn = [this] {
+    std::vector<std::string> texts;
+    for (Long row = 1; row < core.Sheet().Rows(); ++row)
+      texts.push_back(core.Sheet().CellText(row, 0));
+    return texts;
+  };
   ASSERT_TRUE(core.RunSheetCommand(MenuItem::mnuGEInsertRow, {2, 1, 2, 1}));
   EXPECT_EQ(core.Sheet().Rows(), 8);
-  EXPECT_EQ(core.Sheet().CellText(7, 0), "6");
+  EXPECT_EQ(indexColumn(),
+            (std::vector<std::string>{"0,0", "", "0,1", "1,0", "1,1", "2,0", "2,1"}));
   EXPECT_EQ(core.Sheet().CellText(3, 2), "1");
+  // Later commands leave the index texts as the rows took them.
+  ASSERT_TRUE(core.RunSheetCommand(MenuItem::mnuGEDelete, {1, 1, 1, 1}));
+  EXPECT_EQ(indexColumn()[1], "");
+  ASSERT_TRUE(core.RunSheetCommand(MenuItem::mnuGEDelRow, {2, 1, 2, 4}));
+  EXPECT_EQ(indexColumn(), (std::vector<std::string>{"0,0", "0,1", "1,0", "1,1", "2,0", "2,1"}));
   EXPECT_FALSE(core.RunSheetCommand(MenuItem::mnuEditCopy, {1, 1, 1, 1}));
 }
 

@@ -71,14 +71,23 @@ TEST_F(SheetCommandsTest, PasteThatDoesNotFitChangesNothing) {
   }
 }
 
+// The index column moves with its rows, as the control's rows do.
 TEST_F(SheetCommandsTest, InsertAndDeleteRowsMoveTheRowsBelow) {
   Fill(4);
+  for (Long r = 1; r <= 4; ++r) sheet.SetCellText(r, 0, "i" + CStr(r));
+  const auto index = [this] {
+    std::vector<std::string> texts;
+    for (Long r = 1; r < sheet.Rows(); ++r) texts.push_back(sheet.CellText(r, 0));
+    return texts;
+  };
   ASSERT_TRUE(InsertRows(sheet, {2, 3, 3, 3}).changed);
   EXPECT_EQ(sheet.Rows(), 7);
   EXPECT_EQ(Column(1, 6), (std::vector<std::string>{"1.1", "", "", "2.1", "3.1", "4.1"}));
+  EXPECT_EQ(index(), (std::vector<std::string>{"i1", "", "", "i2", "i3", "i4"}));
   ASSERT_TRUE(DeleteRows(sheet, {1, 1, 3, 4}).changed);
   EXPECT_EQ(sheet.Rows(), 4);
   EXPECT_EQ(Column(4, 3), (std::vector<std::string>{"2.4", "3.4", "4.4"}));
+  EXPECT_EQ(index(), (std::vector<std::string>{"i2", "i3", "i4"}));
   // The rows that left come back empty when the sheet grows again.
   sheet.SetRows(7);
   EXPECT_EQ(Column(4, 6), (std::vector<std::string>{"2.4", "3.4", "4.4", "", "", ""}));

@@ -16,17 +16,17 @@ void BuildGeneral(PropertyDialog& d, AxisDialogModel& m) {
                   page, " Show Axis", [&m] { return m.ShowAxis(); },
                   [&m](bool show) { m.SetShowAxis(show); }),
               0, wxALL, 4);
-  wxStaticBoxSizer* style = d.Frame(page, column, "Style");
-  wxWindow* styleBox = style->GetStaticBox();
-  style->Add(d.Option(
+  const PropertyDialog::FrameArea style = d.Frame(page, column, "Style");
+  wxWindow* styleBox = style.box;
+  style.sizer->Add(d.Option(
       styleBox, "Panel Style", true, [&m] { return m.style == 1; }, [&m] { m.style = 1; }));
-  style->Add(d.Option(
+  style.sizer->Add(d.Option(
       styleBox, "Line Style", false, [&m] { return m.style == 2; }, [&m] { m.style = 2; }));
-  wxStaticBoxSizer* scales = d.Frame(page, column, "Scales");
-  wxWindow* scalesBox = scales->GetStaticBox();
+  const PropertyDialog::FrameArea scales = d.Frame(page, column, "Scales");
+  wxWindow* scalesBox = scales.box;
   const std::array<const char*, 3> modes = {"Square", "Equal", "Custom"};
   for (Long mode = 1; mode <= 3; ++mode) {
-    scales->Add(d.Option(
+    scales.sizer->Add(d.Option(
         scalesBox, modes[static_cast<std::size_t>(mode - 1)], mode == 1,
         [&m, mode] { return m.ScaleMode() == mode; }, [&m, mode] { m.SetScaleMode(mode); }));
   }
@@ -54,7 +54,7 @@ void BuildGeneral(PropertyDialog& d, AxisDialogModel& m) {
     if (k == 3) d.ShowWhen(box, [&m] { return !m.Volume(); });
   }
   for (wxWindow* part : parts) d.EnableWhen(part, [&m] { return m.RatiosEnabled(); });
-  scales->Add(ratios, 0, wxTOP, 4);
+  scales.sizer->Add(ratios, 0, wxTOP, 4);
   column->Add(d.Check(page, "Show Legend", m.showLegend), 0, wxALL, 4);
 }
 
@@ -65,8 +65,9 @@ void BuildPanels(PropertyDialog& d, AxisDialogModel& m) {
   const std::array<const char*, 3> frames = {"XY Panel", "XZ Panel", "YZ Panel"};
   for (int k = 0; k < 3; ++k) {
     AxisDialogModel::Panel& panel = m.panels[static_cast<std::size_t>(k)];
-    wxStaticBoxSizer* frame = d.Frame(page, column, frames[static_cast<std::size_t>(k)]);
-    wxWindow* box = frame->GetStaticBox();
+    const PropertyDialog::FrameArea frame =
+        d.Frame(page, column, frames[static_cast<std::size_t>(k)]);
+    wxWindow* box = frame.box;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(d.Check(box, " Show", panel.show), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     std::vector<wxWindow*> controls = {
@@ -77,7 +78,7 @@ void BuildPanels(PropertyDialog& d, AxisDialogModel& m) {
       row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
       d.EnableWhen(control, [&panel] { return panel.show; });
     }
-    frame->Add(row);
+    frame.sizer->Add(row);
   }
 }
 
@@ -90,8 +91,9 @@ void BuildGrids(PropertyDialog& d, AxisDialogModel& m) {
                                                                  {"Y direction", "Z direction"}}};
   for (int k = 0; k < 3; ++k) {
     AxisDialogModel::Grid& grid = m.grids[static_cast<std::size_t>(k)];
-    wxStaticBoxSizer* frame = d.Frame(page, column, frames[static_cast<std::size_t>(k)]);
-    wxWindow* box = frame->GetStaticBox();
+    const PropertyDialog::FrameArea frame =
+        d.Frame(page, column, frames[static_cast<std::size_t>(k)]);
+    wxWindow* box = frame.box;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(d.Check(box, directions[static_cast<std::size_t>(k)][0], grid.first), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -100,7 +102,7 @@ void BuildGrids(PropertyDialog& d, AxisDialogModel& m) {
     row->Add(d.Label(box, "Color"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     row->Add(d.Swatch(box, grid.color, [&m, k](Long c) { m.ChooseGridColor(k, c); }), 0,
              wxALIGN_CENTER_VERTICAL);
-    frame->Add(row);
+    frame.sizer->Add(row);
   }
 }
 

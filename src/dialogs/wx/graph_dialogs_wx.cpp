@@ -96,13 +96,14 @@ void BuildSurface(PropertyDialog& d, SurfaceDialogModel& m) {
                                         4);
 
   wxPanel* smoothness = d.AddTab(SurfaceDialogModel::kTabs[3]);
-  wxStaticBoxSizer* frame = d.Frame(smoothness, PropertyDialog::Column(smoothness), "Smoothness");
-  wxWindow* smoothnessBox = frame->GetStaticBox();
+  const PropertyDialog::FrameArea frame =
+      d.Frame(smoothness, PropertyDialog::Column(smoothness), "Smoothness");
+  wxWindow* smoothnessBox = frame.box;
   const std::array<std::pair<const char*, Long>, 3> shades = {
       {{" Flat", 1}, {"Smooth", 2}, {" Smoothest", 3}}};
   for (const auto& [caption, code] : shades) {
     const Long shade = code;
-    frame->Add(d.Option(
+    frame.sizer->Add(d.Option(
         smoothnessBox, caption, shade == 1, [&m, shade] { return m.smoothness == shade; },
         [&m, shade] { m.smoothness = shade; }));
   }
@@ -123,11 +124,11 @@ void BuildSurface(PropertyDialog& d, SurfaceDialogModel& m) {
   wxPanel* transparency = d.AddTab(SurfaceDialogModel::kTabs[5]);
   wxBoxSizer* t = PropertyDialog::Column(transparency);
   AddRow(t, {d.Check(transparency, "Transparent", m.transparent)});
-  wxStaticBoxSizer* style = d.Frame(transparency, t, "Style");
-  wxWindow* styleBox = style->GetStaticBox();
-  style->Add(d.Option(
+  const PropertyDialog::FrameArea style = d.Frame(transparency, t, "Style");
+  wxWindow* styleBox = style.box;
+  style.sizer->Add(d.Option(
       styleBox, "Overlay", true, [&m] { return !m.blend; }, [&m] { m.blend = false; }));
-  style->Add(d.Option(
+  style.sizer->Add(d.Option(
       styleBox, "Blend", false, [&m] { return m.blend; }, [&m] { m.blend = true; }));
   wxSlider* slider =
       d.Slider(transparency, m.transparency, 0, SurfaceDialogModel::kMaxTransparency);
@@ -142,8 +143,8 @@ void BuildContour(PropertyDialog& d, ContourDialogModel& m) {
   wxPanel* lines = d.AddTab(ContourDialogModel::kTabs[1]);
   wxBoxSizer* l = PropertyDialog::Column(lines);
   AddRow(l, {d.Label(lines, "Width"), d.List(lines, CountList(kWidthListCount), m.width)});
-  wxStaticBoxSizer* frame = d.Frame(lines, l, "Color");
-  ColorModes(d, frame->GetStaticBox(), frame, m.colors,
+  const PropertyDialog::FrameArea frame = d.Frame(lines, l, "Color");
+  ColorModes(d, frame.box, frame.sizer, m.colors,
              {ColorModeChoice::kGradient, ColorModeChoice::kSingle, ColorModeChoice::kColormap});
 }
 
@@ -151,14 +152,13 @@ void BuildDelaunay(PropertyDialog& d, DelaunayDialogModel& m) {
   wxPanel* surface = d.AddTab(DelaunayDialogModel::kTabs[0]);
   wxBoxSizer* s = PropertyDialog::Column(surface);
   AddRow(s, {d.Check(surface, "Show Surface", m.showSurface)});
-  wxStaticBoxSizer* model = d.Frame(surface, s, "Model");
-  model->Add(d.Option(
-      model->GetStaticBox(), "Flat", true, [&m] { return !m.smooth; }, [&m] { m.smooth = false; }));
-  model->Add(d.Option(
-      model->GetStaticBox(), "Smooth", false, [&m] { return m.smooth; },
-      [&m] { m.smooth = true; }));
-  wxStaticBoxSizer* color = d.Frame(surface, s, "Color");
-  ColorModes(d, color->GetStaticBox(), color, m.colors,
+  const PropertyDialog::FrameArea model = d.Frame(surface, s, "Model");
+  model.sizer->Add(d.Option(
+      model.box, "Flat", true, [&m] { return !m.smooth; }, [&m] { m.smooth = false; }));
+  model.sizer->Add(d.Option(
+      model.box, "Smooth", false, [&m] { return m.smooth; }, [&m] { m.smooth = true; }));
+  const PropertyDialog::FrameArea color = d.Frame(surface, s, "Color");
+  ColorModes(d, color.box, color.sizer, m.colors,
              {ColorModeChoice::kSingle, ColorModeChoice::kGradient, ColorModeChoice::kColormap});
   wxPanel* triangles = d.AddTab(DelaunayDialogModel::kTabs[1]);
   wxBoxSizer* t = PropertyDialog::Column(triangles);
@@ -172,12 +172,13 @@ void BuildDelaunay(PropertyDialog& d, DelaunayDialogModel& m) {
 void BuildSliceTab(PropertyDialog& d, SliceDialogModel& m, int direction, const char* tab) {
   SliceDirection& s = m.directions[static_cast<std::size_t>(direction)];
   wxPanel* page = d.AddTab(tab);
-  wxStaticBoxSizer* frame = d.Frame(page, PropertyDialog::Column(page), "Position(s)");
-  wxWindow* box = frame->GetStaticBox();
-  AddRow(frame,
+  const PropertyDialog::FrameArea frame =
+      d.Frame(page, PropertyDialog::Column(page), "Position(s)");
+  wxWindow* box = frame.box;
+  AddRow(frame.sizer,
          {d.Label(box, SliceDialogModel::kPositionCaptions[static_cast<std::size_t>(direction)]),
           d.Text(box, s.position)});
-  frame->Add(d.Label(box, "Selected Values"), 0, wxLEFT, 3);
+  frame.sizer->Add(d.Label(box, "Selected Values"), 0, wxLEFT, 3);
   auto* list = new wxListBox(box, wxID_ANY, wxDefaultPosition, wxSize(320, 110));
   list->Bind(wxEVT_LISTBOX, [&s, list](wxCommandEvent&) { s.selected = list->GetSelection(); });
   const auto show = [&s, list] {
@@ -196,32 +197,32 @@ void BuildSliceTab(PropertyDialog& d, SliceDialogModel& m, int direction, const 
   buttons->Add(d.Button(box, "Remove", [&m, direction] { m.Remove(direction); }), 0, wxBOTTOM, 3);
   buttons->Add(d.Button(box, "Reset", [&m, direction] { m.Reset(direction); }));
   listRow->Add(buttons, 0, wxALL, 3);
-  frame->Add(listRow);
+  frame.sizer->Add(listRow);
   const auto& ranges = SliceDialogModel::kRangeCaptions[static_cast<std::size_t>(direction)];
   for (std::size_t r = 0; r < 2; ++r) {
-    AddRow(frame, {d.Label(box, ranges[r]), d.Text(box, s.ranges[r * 2], 50), d.Label(box, "To"),
-                   d.Text(box, s.ranges[r * 2 + 1], 50)});
+    AddRow(frame.sizer, {d.Label(box, ranges[r]), d.Text(box, s.ranges[r * 2], 50),
+                         d.Label(box, "To"), d.Text(box, s.ranges[r * 2 + 1], 50)});
   }
-  AddRow(frame, {d.Check(box, "Add Color Map", s.color)});
-  AddRow(frame,
+  AddRow(frame.sizer, {d.Check(box, "Add Color Map", s.color)});
+  AddRow(frame.sizer,
          {d.Check(box, "Add Contour", s.contour), d.Label(box, "Interval"),
           d.Text(box, s.interval, 50), d.Label(box, "Color"), d.Swatch(box, s.contourColor)});
-  AddRow(frame, {d.Check(box, "Add Vector", s.vector), d.Label(box, "Color"),
-                 d.Swatch(box, s.vectorColor)});
+  AddRow(frame.sizer, {d.Check(box, "Add Vector", s.vector), d.Label(box, "Color"),
+                       d.Swatch(box, s.vectorColor)});
   show();
 }
 
 void BuildSlice(PropertyDialog& d, SliceDialogModel& m) {
   wxPanel* general = d.AddTab(SliceDialogModel::kTabs[0]);
   wxBoxSizer* g = PropertyDialog::Column(general);
-  wxStaticBoxSizer* colors = d.Frame(general, g, "Volume Colors");
-  wxWindow* box = colors->GetStaticBox();
-  AddRow(colors,
+  const PropertyDialog::FrameArea colors = d.Frame(general, g, "Volume Colors");
+  wxWindow* box = colors.box;
+  AddRow(colors.sizer,
          {d.Option(
               box, "Gradient", true, [&m] { return !m.colormap; }, [&m] { m.colormap = false; }),
           d.Label(box, "1st Color"), d.Swatch(box, m.first), d.Label(box, "2nd Color"),
           d.Swatch(box, m.second)});
-  AddRow(colors,
+  AddRow(colors.sizer,
          {d.Option(
               box, "Colormap", false, [&m] { return m.colormap; }, [&m] { m.colormap = true; }),
           d.List(box, MapList(), m.map)});

@@ -24,6 +24,8 @@ wxColour ColourOf(Long packed) {
 }
 
 constexpr int kGap = 4;
+// Room between a frame's line and its controls.
+constexpr int kFramePadding = 4;
 // Room around a tab's caption in the notebook's row of tabs.
 constexpr int kTabPadding = 36;
 
@@ -84,10 +86,17 @@ wxBoxSizer* PropertyDialog::Column(wxPanel* page) {
   return static_cast<wxBoxSizer*>(page->GetSizer());
 }
 
-wxStaticBoxSizer* PropertyDialog::Frame(wxWindow* parent, wxSizer* into, const char* caption) {
+PropertyDialog::FrameArea PropertyDialog::Frame(wxWindow* parent, wxSizer* into,
+                                                const char* caption) {
   auto* frame = new wxStaticBoxSizer(wxVERTICAL, parent, ToWx(caption));
   into->Add(frame, 0, wxEXPAND | wxALL, kGap);
-  return frame;
+  // Under GTK the box's figure of its borders leaves out the frame's line,
+  // so the area its controls are placed in is smaller than the sizer
+  // thinks by the line's width on each side: the room around the controls
+  // keeps them clear of it.
+  auto* inside = new wxBoxSizer(wxVERTICAL);
+  frame->Add(inside, 1, wxEXPAND | wxALL, kFramePadding);
+  return {frame->GetStaticBox(), inside};
 }
 
 wxStaticText* PropertyDialog::Label(wxWindow* parent, const char* text) {

@@ -58,10 +58,15 @@ class PropertyDialog final : public wxDialog {
   wxPanel* Body();
   // The sizer of a page or the body: controls are added to it in order.
   static wxBoxSizer* Column(wxPanel* page);
-  // A captioned frame in parent's column. Its controls are made on its box
-  // (GetStaticBox()) and added to its sizer: made on parent they would lie
-  // under the box's caption and frame.
-  wxStaticBoxSizer* Frame(wxWindow* parent, wxSizer* into, const char* caption);
+  // A captioned frame in parent's column: its controls are made on box and
+  // added to sizer. Made on parent they would lie under the box's caption
+  // and line; added to the box's own sizer they would touch the line and
+  // lose their last pixels past it.
+  struct FrameArea {
+    wxStaticBox* box;
+    wxBoxSizer* sizer;
+  };
+  FrameArea Frame(wxWindow* parent, wxSizer* into, const char* caption);
 
   // Controls bound to fields (texts are Windows-1252)
   wxStaticText* Label(wxWindow* parent, const char* text);

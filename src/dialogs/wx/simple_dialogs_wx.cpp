@@ -15,14 +15,14 @@ bool ShowLightDialog(wxWindow* parent, LightDialogModel& model) {
   auto* frames = new wxGridSizer(2, 4, 4);
   column->Add(frames);
   for (std::size_t f = 0; f < 4; ++f) {
-    wxStaticBoxSizer* frame = d.Frame(body, frames, LightDialogModel::kFrames[f]);
-    wxWindow* box = frame->GetStaticBox();
+    const PropertyDialog::FrameArea frame = d.Frame(body, frames, LightDialogModel::kFrames[f]);
+    wxWindow* box = frame.box;
     auto* grid = new wxFlexGridSizer(4, 4, 4);
     for (std::size_t c = 0; c < 4; ++c) {
       PropertyDialog::Row(grid, d.Label(box, labels[f][c]),
                           d.Text(box, model.values[f * 4 + c], 70));
     }
-    frame->Add(grid);
+    frame.sizer->Add(grid);
   }
   auto* checks = new wxBoxSizer(wxHORIZONTAL);
   checks->Add(d.Check(body, " Lighting", model.lighting), 0, wxALL, 4);
@@ -36,27 +36,28 @@ bool ShowViewDialog(wxWindow* parent, ViewDialogModel& model) {
   PropertyDialog d(parent, model.Caption(), {});
   wxPanel* body = d.Body();
   wxBoxSizer* column = PropertyDialog::Column(body);
-  wxStaticBoxSizer* projection = d.Frame(body, column, "Projection Type");
-  projection->Add(d.Option(
-      projection->GetStaticBox(), "Ortho", true, [&model] { return !model.perspective; },
+  const PropertyDialog::FrameArea projection = d.Frame(body, column, "Projection Type");
+  projection.sizer->Add(d.Option(
+      projection.box, "Ortho", true, [&model] { return !model.perspective; },
       [&model] { model.perspective = false; }));
-  projection->Add(d.Option(
-      projection->GetStaticBox(), "Perspective", false, [&model] { return model.perspective; },
+  projection.sizer->Add(d.Option(
+      projection.box, "Perspective", false, [&model] { return model.perspective; },
       [&model] { model.perspective = true; }));
-  wxStaticBoxSizer* intervals = d.Frame(body, column, "View Intervals");
+  const PropertyDialog::FrameArea intervals = d.Frame(body, column, "View Intervals");
   auto* grid = new wxFlexGridSizer(4, 4, 8);
   for (std::size_t k = 0; k < model.texts.size(); ++k)
-    PropertyDialog::Row(grid, d.Label(intervals->GetStaticBox(), ViewDialogModel::kLabels[k]),
-                        d.Text(intervals->GetStaticBox(), model.texts[k]));
-  intervals->Add(grid);
+    PropertyDialog::Row(grid, d.Label(intervals.box, ViewDialogModel::kLabels[k]),
+                        d.Text(intervals.box, model.texts[k]));
+  intervals.sizer->Add(grid);
   return d.Run([&model] { return model.Ok(); });
 }
 
 bool ShowPointDialog(wxWindow* parent, PointDialogModel& model, const DialogChoosers& choosers) {
   PropertyDialog d(parent, model.Caption(), choosers);
   wxPanel* point = d.AddTab("Point");
-  wxStaticBoxSizer* frame = d.Frame(point, PropertyDialog::Column(point), "Coordinate");
-  wxWindow* box = frame->GetStaticBox();
+  const PropertyDialog::FrameArea frame =
+      d.Frame(point, PropertyDialog::Column(point), "Coordinate");
+  wxWindow* box = frame.box;
   auto* grid = new wxFlexGridSizer(2, 4, 4);
   PropertyDialog::Row(grid, d.Label(box, "X"), d.Text(box, model.x));
   PropertyDialog::Row(grid, d.Label(box, "Y"), d.Text(box, model.y));
@@ -66,7 +67,7 @@ bool ShowPointDialog(wxWindow* parent, PointDialogModel& model, const DialogChoo
   // A 2D document has no z.
   zLabel->Show(model.ZShown());
   zBox->Show(model.ZShown());
-  frame->Add(grid);
+  frame.sizer->Add(grid);
   wxPanel* properties = d.AddTab("Properties");
   auto* rows = new wxFlexGridSizer(2, 4, 4);
   PropertyDialog::Row(rows, d.Label(properties, "Color"), d.Swatch(properties, model.color));

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <thread>
 
+#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
@@ -86,6 +89,28 @@ void FillMenu(wxMenu& menu, std::span<const MenuRow> rows) {
       menu.Append(MainFrame::MenuId(row.item), caption);
     }
   }
+}
+
+// The menu item whose shortcut the key is, if any.
+std::optional<MenuItem> ShortcutItem(std::span<const MenuRow> rows, const wxKeyEvent& key) {
+  for (const MenuRow& row : rows) {
+    if (!row.submenu.empty()) {
+      if (const std::optional<MenuItem> item = ShortcutItem(row.submenu, key)) return item;
+    } else if (!row.shortcut.empty()) {
+      wxAcceleratorEntry shortcut;
+      if (shortcut.FromString(wxString::FromUTF8(row.shortcut.data(), row.shortcut.size())) &&
+          shortcut.GetFlags() == key.GetModifiers() &&
+          shortcut.GetKeyCode() == static_cast<int>(wxToupper(key.GetKeyCode())))
+        return row.item;
+    }
+  }
+  return std::nullopt;
+}
+
+// The keys with which a text box copies, cuts and pastes its own text.
+bool IsClipboardKey(const wxKeyEvent& key) {
+  const int code = static_cast<int>(wxToupper(key.GetKeyCode()));
+  return key.GetModifiers() == wxMOD_CONTROL && (code == 'C' || code == 'X' || code == 'V');
 }
 
 }  // namespace
@@ -287,6 +312,7 @@ wxPanel* MainFrame::BuildDataFrame(wxWindow* parent) {
 void MainFrame::BindEvents() {
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   Bind(wxEVT_MENU, &MainFrame::OnMenu, this, kMenuIdBase, kMenuIdBase + kMenuItemCount - 1);
+  Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
   Bind(wxEVT_TOOL, &MainFrame::OnTool, this, kToolIdBase + 1, kToolIdBase + kToolbarButtonCount);
   Bind(wxEVT_TIMER, &MainFrame::OnSpinTimer, this, spinTimer_.GetId());
   content_->Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutPanes(); });
@@ -748,6 +774,28 @@ void MainFrame::OnMenu(wxCommandEvent& event) {
   const int index = event.GetId() - kMenuIdBase;
   if (index < 0 || index >= kMenuItemCount) return;
   RunCommand(static_cast<MenuItem>(index));
+}
+
+void MainFrame::OnCharHook(wxKeyEvent& event) {
+  // The toolkit gives a key to the focused control before the menus'
+  // shortcuts, so the graph list took Ctrl+P for a move of its cursor: a
+  // shortcut runs its menu item wherever the focus is, but a text box or
+  // the sheet keeps the keys that copy, cut and paste its own text.
+  std::optional<MenuItem> item;
+  for (const MenuTable& menu : MenuBarTable()) {
+    if (!item) item = ShortcutItem(menu.rows, event);
+  }
+  wxWindow* focus = FindFocus();
+  const bool ownText =
+      dynamic_cast<wxTextEntry*>(focus) != nullptr ||
+      (focus != nullptr && grid_ != nullptr && (focus == grid_ || grid_->IsDescendant(focus)));
+  if (item && GetMenuBar()->IsEnabled(MenuId(*item)) && !(ownText && IsClipboardKey(event))) {
+    wxCommandEvent command(wxEVT_MENU, MenuId(*item));
+    command.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(command);
+    return;
+  }
+  event.Skip();
 }
 
 void MainFrame::OnTool(wxCommandEvent& event) {

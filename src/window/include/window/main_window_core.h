@@ -193,9 +193,10 @@ class MainWindowCore final : public InteractionHost, public DocumentHost {
   bool SpinActive() const { return interaction_.SpinActive(); }
 
   // Help > Contents: shows the help file (HelpFile) in the desktop's web
-  // browser. When the file is missing, or no browser starts (or there is no
-  // shell), a message says so and names the help file, so that it can be
-  // found or opened by hand.
+  // browser, without waiting for it. When the file is missing, or no
+  // browser starts (or there is no shell), a message says so and names the
+  // help file, so that it can be found or opened by hand; the shell may
+  // tell that no browser started seconds later, and the message comes then.
   void OpenHelp();
   // The Help menu's web entries and the About box's address: the entry's
   // address of web_entries.h (a section of the help file beside the
@@ -430,9 +431,11 @@ class MainWindowCore final : public InteractionHost, public DocumentHost {
   // What the graphs' prepare steps make their GL objects with: the
   // context's textures, the document's folder, the view's status bar.
   DrawResources PrepareResources();
-  // Shows the local file at path, at anchor, in the browser: nothing when
-  // the file is missing, a message naming it when no browser starts.
+  // Shows the local file at path, at anchor, in the browser; a message
+  // names the file when it is missing or, whenever the shell tells, when no
+  // browser started.
   void ShowInBrowser(const std::string& path, const std::string& anchor);
+  void ShowHelpError(const char* reason, const std::string& path);
   // The Edit commands' failures, under the title "Error".
   void ShowEditError(const std::string& text);
 
@@ -440,6 +443,8 @@ class MainWindowCore final : public InteractionHost, public DocumentHost {
   MainWindowServices services_;
   DocumentCommands* commands_ = nullptr;
   ShellService* shell_ = nullptr;
+  // Held by the shell's answers, which may come after the core has gone.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   DialogService* dialogs_ = nullptr;
   AxisFontChoices axisFonts_;
   // The axis dialog's OK made the outline sets from axisFonts_.

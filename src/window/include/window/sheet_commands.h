@@ -1,8 +1,8 @@
 // The data sheet's pop-up commands on a block of cells: cut, copy, paste
 // (tab-separated text, one line a row), delete, and inserting and deleting
-// rows and columns. They work on the sheet's texts (SheetText) and never
-// reach past its data cells: rows 1 .. the sheet's last (at most 20000),
-// columns 1 .. 4.
+// rows and columns. They work on the sheet's texts (SheetText), the row
+// commands on the index texts beside them too, and never reach past its
+// data rows: rows 1 .. the sheet's last (at most 20000), columns 1 .. 4.
 #pragma once
 
 #include <optional>
@@ -51,10 +51,12 @@ SheetEdit ClearCells(SheetModel& sheet, SheetBlock block);
 // cells or a cell is longer than 1000 characters.
 SheetEdit PasteCells(SheetModel& sheet, SheetBlock at, std::string_view text);
 // Inserts as many empty rows as the block has, above its top row: the rows
-// below move down and the sheet grows by that many rows. Refused when the
-// sheet would pass 20000 data rows.
+// below move down with their index texts, the new rows have none, and the
+// sheet grows by that many rows. Refused when the sheet would pass 20000
+// data rows.
 SheetEdit InsertRows(SheetModel& sheet, SheetBlock block);
-// Deletes the block's rows: the rows below move up and the sheet shrinks.
+// Deletes the block's rows with their index texts: the rows below move up
+// and the sheet shrinks.
 SheetEdit DeleteRows(SheetModel& sheet, SheetBlock block);
 // Inserts as many empty columns as the block has, left of its left column:
 // the columns right of it move right. The sheet keeps its four data

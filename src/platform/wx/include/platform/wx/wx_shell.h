@@ -3,7 +3,7 @@
 // then finds no browser.
 #pragma once
 
-#include <chrono>
+#include <set>
 
 #include "platform/shell.h"
 
@@ -11,19 +11,24 @@ namespace qv {
 
 class WxShell final : public ShellService {
  public:
-  // answerWait: how long the opener may take to answer (tests on a busy
-  // machine give it longer).
-  explicit WxShell(std::chrono::milliseconds answerWait = std::chrono::seconds(2))
-      : answerWait_(answerWait) {}
-  using ShellService::OpenInBrowser;
+  WxShell() = default;
+  // Openers still running go on, but their answers are dropped.
+  ~WxShell() override;
+  WxShell(const WxShell&) = delete;
+  WxShell& operator=(const WxShell&) = delete;
+
   // path is UTF-8. Runs the opener on the file's URL (with "#" and the
-  // anchor when there is one) and waits up to answerWait for its answer: an
-  // exit with failure, or no opener at all, is false; a success, or an
-  // opener still running (it then runs the browser itself), is true.
-  bool OpenInBrowser(const std::string& path, const std::string& anchor) override;
+  // anchor when there is one) and answers when it ends: an exit with
+  // failure, or no opener at all, is false. The opener may run as long as
+  // the browser it started: its end is met by the toolkit's event loop, so
+  // that the window thread never waits for it.
+  void OpenInBrowser(const std::string& path, const std::string& anchor, Answer answer) override;
 
  private:
-  std::chrono::milliseconds answerWait_;
+  class Opener;
+  friend class Opener;
+
+  std::set<Opener*> running_;
 };
 
 }  // namespace qv

@@ -150,6 +150,7 @@ class MainFrame final : public wxFrame, public MainWindowView {
   void ShowCommandState(const CommandStates::Change& change);
 
   void OnMenu(wxCommandEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   void OnTool(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnCanvasPaint(wxPaintEvent& event);
