@@ -254,7 +254,7 @@ void BM_QuadraticFit(benchmark::State& state) {
   }
   for (auto _ : state) {
     QuadraticFit<2> fit;
-    if (!PolyFit3D(table, n, fit)) state.SkipWithError("singular");
+    if (PolyFit3D(table, n, fit) != FitOutcome::Fitted) state.SkipWithError("singular");
     benchmark::DoNotOptimize(fit.beta.data());
   }
 }
