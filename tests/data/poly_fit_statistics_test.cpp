@@ -1,7 +1,8 @@
 // The regression statistics of the quadratic fits against figures computed
 // outside this code (worked by hand, by R, exactly in rational arithmetic):
-// near the origin and far from it, with mixed axis scales, nearly degenerate,
-// with 10000 points, and at the edges where a figure does not exist.
+// near the origin and far from it, with mixed axis scales (a volume too),
+// nearly degenerate, with 10000 points, and at the edges where a figure does
+// not exist.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixtureCase{"all_equal_surface", 1e-9},
                     FixtureCase{"exact_all_equal_volume", 1e-9}, FixtureCase{"noisy_surface", 1e-9},
                     FixtureCase{"noisy_volume", 1e-9}, FixtureCase{"far_surface", 1e-9},
-                    FixtureCase{"mixed_scales_surface", 1e-9},
+                    FixtureCase{"mixed_scales_surface", 1e-9}, FixtureCase{"offset_volume", 1e-9},
                     FixtureCase{"near_degenerate_surface", 1e-5}, FixtureCase{"lcg10000", 1e-9}),
     [](const testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 

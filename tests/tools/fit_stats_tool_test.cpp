@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToolCase{"hand_surface", 1e-9}, ToolCase{"all_equal_surface", 1e-9},
                     ToolCase{"exact_all_equal_volume", 1e-9}, ToolCase{"noisy_surface", 1e-9},
                     ToolCase{"noisy_volume", 1e-9}, ToolCase{"far_surface", 1e-9},
-                    ToolCase{"near_degenerate_surface", 1e-5}),
+                    ToolCase{"offset_volume", 1e-9}, ToolCase{"near_degenerate_surface", 1e-5}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 struct FailureCase {
