@@ -211,7 +211,7 @@ FitOutcome SolveScaled(const Matrix& points, Long n, const QuadraticFit<D>& fit,
   d.rows = n;
   d.p = static_cast<int>(TermCount(D));
   d.qr.resize(static_cast<std::size_t>(d.rows) * d.p);
-  double terms[TermCount(3)];
+  double terms[TermCount(3)] = {};
   for (Long i = 1; i <= n; ++i) {
     TermsOfPoint<D>(points, i, fit, terms);
     for (int k = 0; k < d.p; ++k) d.qr[static_cast<std::size_t>(k) * d.rows + (i - 1)] = terms[k];
@@ -233,7 +233,7 @@ SumsOfSquares Sums(const Matrix& points, Long n, const QuadraticFit<D>& fit,
                    const ScaledSolution& solution) {
   constexpr std::size_t p = TermCount(D);
   SumsOfSquares sums;
-  double terms[TermCount(3)];
+  double terms[TermCount(3)] = {};
   for (Long i = 1; i <= n; ++i) {
     TermsOfPoint<D>(points, i, fit, terms);
     double fitted = 0.0;  // less the mean
