@@ -241,8 +241,9 @@ BENCHMARK(BM_MultiquadricSolveReference)->Arg(2000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_ThinPlateFit)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ThinPlateSolveReference)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Method 5: the fit alone (its nodes are a polynomial each).
-void BM_QuadraticFit(benchmark::State& state) {
+// Method 5: the fit alone (its nodes are a polynomial each), as the gridding
+// makes it and, for a caller that asks, with its regression statistics.
+void QuadraticFitOf(benchmark::State& state, bool withStatistics) {
   const Scatter s = MakeScatter(static_cast<std::size_t>(state.range(0)));
   const auto n = static_cast<Long>(s.x.size());
   Matrix table(n, 3);
@@ -254,11 +255,18 @@ void BM_QuadraticFit(benchmark::State& state) {
   }
   for (auto _ : state) {
     QuadraticFit<2> fit;
-    if (!PolyFit3D(table, n, fit)) state.SkipWithError("singular");
+    FitStatistics stats;
+    if (PolyFit3D(table, n, fit, withStatistics ? &stats : nullptr) != FitOutcome::Fitted) {
+      state.SkipWithError("singular");
+    }
     benchmark::DoNotOptimize(fit.beta.data());
+    benchmark::DoNotOptimize(stats.coefficients.data());
   }
 }
-BENCHMARK(BM_QuadraticFit)->Arg(20000)->Unit(benchmark::kMillisecond);
+void BM_QuadraticFit(benchmark::State& state) { QuadraticFitOf(state, false); }
+void BM_QuadraticFitWithStatistics(benchmark::State& state) { QuadraticFitOf(state, true); }
+BENCHMARK(BM_QuadraticFit)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuadraticFitWithStatistics)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The gridding driver itself: DataSet::Grid over an irregular Cartesian
 // surface loaded through the panel, 101 x 101 nodes, by each method.

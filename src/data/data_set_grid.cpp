@@ -275,7 +275,7 @@ MethodOf<SurfaceMethod> Gridder::SurfaceMethodOf(const DataSet& data, Long metho
         table(i + 1, 3) = sites.w[at];
       }
       auto fit = std::make_shared<QuadraticFit<2>>();
-      const bool fitted = PolyFit3D(table, n, *fit);
+      const bool fitted = PolyFit3D(table, n, *fit) == FitOutcome::Fitted;
       if (!fitted) ShowFailure(messages, kGridMessage);
       // A fit never made evaluates to 0, as its zero coefficients would.
       return {[fit](double u, double v, double& w, double& c) {
@@ -376,7 +376,7 @@ MethodOf<VolumeMethod> Gridder::VolumeMethodOf(const DataSet& data, Long method,
         table(i + 1, 4) = sites.shepard.values[k];
       }
       auto fit = std::make_shared<QuadraticFit<3>>();
-      const bool fitted = PolyFit4D(table, n, *fit);
+      const bool fitted = PolyFit4D(table, n, *fit) == FitOutcome::Fitted;
       if (!fitted) ShowFailure(messages, kGridMessage);
       return {[fit](double x, double y, double z) { return fit->Evaluate({x, y, z}); }, !fitted};
     }

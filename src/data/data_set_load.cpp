@@ -29,16 +29,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 double Radians(double degrees) { return degrees * 3.1416 / 180.0; }
 
-// A number of a box or cell as the validation cleaned it; nullopt when it
-// is not finite (a number too large for a double).
-std::optional<double> NumberOf(std::string text) {
-  std::string cleaned;
-  ParseRealText(text, cleaned);
-  const double value = Val(cleaned);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // A count box: a whole number of at most limit, rounded as the check rounded it.
 std::optional<Long> CountOf(const DataPanel& panel, int box, double limit) {
   const double value = CountValue(panel.Text(box));
@@ -120,7 +110,7 @@ bool DataLoader::GridSpan(DataSet& data) {
     targets = {&data.minX_, &data.maxX_, &data.minY_, &data.maxY_, &data.minZ_, &data.maxZ_};
   }
   for (std::size_t b = 0; b < layout_.boundBoxes.size(); ++b) {
-    const std::optional<double> value = NumberOf(panel_.Text(layout_.boundBoxes[b]));
+    const std::optional<double> value = LoadedNumber(panel_.Text(layout_.boundBoxes[b]));
     if (!value) return false;
     *targets[b] = *value;
   }
@@ -153,7 +143,7 @@ void DataLoader::Allocate(DataSet& data) const {
 
 bool DataLoader::Cells(Long row, std::array<double, 4>& cells) const {
   for (Long column = 1; column <= kSheetDataColumns; ++column) {
-    const std::optional<double> value = NumberOf(panel_.Cell(row, column));
+    const std::optional<double> value = LoadedNumber(panel_.Cell(row, column));
     if (!value) return false;
     cells[static_cast<std::size_t>(column - 1)] = *value;
   }

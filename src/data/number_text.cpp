@@ -75,6 +75,14 @@ CellNumber ReadCellNumber(std::string text) {
   return std::isfinite(Val(cleaned)) ? CellNumber::Number : CellNumber::OutOfRange;
 }
 
+std::optional<double> LoadedNumber(std::string text) {
+  std::string cleaned;
+  ParseRealText(text, cleaned);
+  const double value = Val(cleaned);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 double CountValue(std::string_view text) { return std::nearbyint(Val(text)); }
 
 void StrToAnsiBytes(std::vector<std::uint8_t>& bytes, const std::string& text) {

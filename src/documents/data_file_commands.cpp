@@ -4,7 +4,6 @@
 #include "data/data_set.h"
 #include "data/grid_input_validation.h"
 #include "data/panel_layout.h"
-#include "document_tokens.h"
 #include "documents/document_host.h"
 #include "documents/text_data.h"
 #include "graphs/workspace.h"
@@ -17,12 +16,6 @@
 namespace qv {
 
 namespace {
-
-// The largest file that can hold a sound text data file: at most
-// kMaxTextDataItems items of at most kMaxTokenChars characters, each with its
-// separator (a CR LF at most). A larger file is refused before it is read.
-constexpr std::uint64_t kMaxTextDataBytes =
-    std::uint64_t{kMaxTextDataItems} * (kMaxTokenChars + 2) + 3;
 
 FileDialogRequest Request(const char* title) {
   FileDialogRequest request;
@@ -47,16 +40,11 @@ void DataFileCommands::Import() {
 }
 
 bool DataFileCommands::ImportFile(const std::string& path) {
-  const auto refuse = [&](const std::string& reason) {
-    ShowError("The data file " + QuotedPath(path) + " could not be imported: " + reason + ".");
+  const TextDataRead read = ReadTextDataFile(path);
+  if (!read.ok) {
+    ShowError(ImportRefusedText(path, read.reason));
     return false;
-  };
-  const FileBytes bytes = ReadRegularFile(path, kMaxTextDataBytes);
-  if (!bytes.Ok()) {
-    return refuse(ReadProblemText(bytes, "the file is larger than any data file can be"));
   }
-  const TextDataRead read = ReadTextData(bytes.bytes);
-  if (!read.ok) return refuse(read.reason);
   const TextDataFile& data = read.data;
   DataPanel& panel = host_.Panel();
   panel.SetKindIndex(data.kind);

@@ -8,6 +8,8 @@
 #include "data/data_set.h"
 #include "data/number_text.h"
 #include "document_tokens.h"
+#include "path_text.h"
+#include "platform/file_replace.h"
 #include "platform/text_encoding.h"
 
 namespace qv {
@@ -15,6 +17,11 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The largest file that can hold a sound text data file: at most
+// kMaxTextDataItems items of at most kMaxTokenChars characters, each with its
+// separator (a CR LF at most). A larger file is refused before it is read.
+constexpr std::uint64_t kMaxTextDataBytes =
+    std::uint64_t{kMaxTextDataItems} * (kMaxTokenChars + 2) + 3;
 constexpr char kLineEnd[] = "\r\n";
 
 // The families of the tags, with what each line holds.
@@ -214,6 +221,18 @@ TextDataRead ReadTextData(std::string_view bytes) {
   }
   read.ok = true;
   return read;
+}
+
+TextDataRead ReadTextDataFile(const std::string& path) {
+  const FileBytes bytes = ReadRegularFile(path, kMaxTextDataBytes);
+  if (!bytes.Ok()) {
+    return Refused(ReadProblemText(bytes, "the file is larger than any data file can be"));
+  }
+  return ReadTextData(bytes.bytes);
+}
+
+std::string ImportRefusedText(const std::string& path, const std::string& reason) {
+  return "The data file " + QuotedPath(path) + " could not be imported: " + reason + ".";
 }
 
 std::string OutputDataText(const DataPanel& panel) {

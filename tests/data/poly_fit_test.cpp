@@ -43,7 +43,7 @@ TEST(PolyFit3D, SixPointsInGeneralPositionFitExactly) {
     points(i, 3) = 10.0 * i;  // any values: six terms pass through six points
   }
   QuadraticFit<2> fit;
-  ASSERT_TRUE(PolyFit3D(points, 6, fit));
+  ASSERT_EQ(PolyFit3D(points, 6, fit), FitOutcome::Fitted);
   for (Long i = 1; i <= 6; ++i) {
     EXPECT_NEAR(fit.Evaluate({points(i, 1), points(i, 2)}), points(i, 3), 1e-9);
   }
@@ -55,7 +55,7 @@ TEST(PolyFit3D, AQuadraticFarFromTheOriginComesBack) {
   const double offset = 1e5;
   const Matrix points = SurfacePoints(200, offset);
   QuadraticFit<2> fit;
-  ASSERT_TRUE(PolyFit3D(points, 200, fit));
+  ASSERT_EQ(PolyFit3D(points, 200, fit), FitOutcome::Fitted);
   for (double u = 0; u <= 10; u += 0.5) {
     for (double v = 0; v <= 10; v += 0.5) {
       ASSERT_NEAR(fit.Evaluate({u + offset, v + offset}), Surface(u, v), 1e-6) << u << ", " << v;
@@ -68,7 +68,7 @@ TEST(PolyFit3D, MoreThanTenThousandPoints) {
   const Long n = 25000;
   const Matrix points = SurfacePoints(n, -50.0, 2);
   QuadraticFit<2> fit;
-  ASSERT_TRUE(PolyFit3D(points, n, fit));
+  ASSERT_EQ(PolyFit3D(points, n, fit), FitOutcome::Fitted);
   EXPECT_NEAR(fit.Evaluate({-45.0, -47.0}), Surface(5.0, 3.0), 1e-8);
 }
 
@@ -76,7 +76,7 @@ TEST(PolyFit3D, FitsOnlyTheCountedRows) {
   Matrix points = SurfacePoints(40, 0.0);
   for (Long i = 31; i <= 40; ++i) points(i, 3) = 1e9;  // beyond the count
   QuadraticFit<2> fit;
-  ASSERT_TRUE(PolyFit3D(points, 30, fit));
+  ASSERT_EQ(PolyFit3D(points, 30, fit), FitOutcome::Fitted);
   EXPECT_NEAR(fit.Evaluate({4.0, 6.0}), Surface(4.0, 6.0), 1e-9);
 }
 
@@ -95,7 +95,7 @@ TEST(PolyFit3D, LeastSquaresOfAPlaneWithSymmetricNoise) {
     }
   }
   QuadraticFit<2> fit;
-  ASSERT_TRUE(PolyFit3D(points, 36, fit));
+  ASSERT_EQ(PolyFit3D(points, 36, fit), FitOutcome::Fitted);
   EXPECT_NEAR(fit.Evaluate({1.5, 0.5}), 3.0, 1e-12);
 }
 
@@ -116,7 +116,7 @@ TEST_P(PolyFit3DSingularTest, ReportsSingular) {
     points(i, 3) = static_cast<double>(i);
   }
   QuadraticFit<2> fit;
-  EXPECT_FALSE(PolyFit3D(points, n, fit));
+  EXPECT_NE(PolyFit3D(points, n, fit), FitOutcome::Fitted);
 }
 
 std::vector<std::array<double, 2>> OnACircle(int n) {
@@ -153,7 +153,7 @@ TEST(PolyFit4D, AQuadraticVolumeComesBack) {
     points(i, 4) = Volume(x, y, z);
   }
   QuadraticFit<3> fit;
-  ASSERT_TRUE(PolyFit4D(points, n, fit));
+  ASSERT_EQ(PolyFit4D(points, n, fit), FitOutcome::Fitted);
   ASSERT_EQ(fit.beta.size(), 10u);
   for (double t = 0; t <= 4; t += 0.5) {
     EXPECT_NEAR(fit.Evaluate({t + offset, 4 - t - offset, t / 2}), Volume(t, 4 - t, t / 2), 1e-6);
@@ -169,7 +169,7 @@ TEST(PolyFit4D, NinePointsAreSingular) {
     points(i, 4) = 1;
   }
   QuadraticFit<3> fit;
-  EXPECT_FALSE(PolyFit4D(points, 9, fit));
+  EXPECT_NE(PolyFit4D(points, 9, fit), FitOutcome::Fitted);
 }
 
 }  // namespace

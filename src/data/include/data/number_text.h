@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ enum class CellNumber {
 // The checks of the panel, the document and the import all use it, so that a
 // cell one accepts the others accept too.
 CellNumber ReadCellNumber(std::string text);
+// The number that loading takes from a box or cell text: the text cleaned
+// by ParseRealText (as far as it goes), read by Val; nullopt when it is not
+// finite (a number too large for a double).
+std::optional<double> LoadedNumber(std::string text);
 
 // The number of a count box (rows, points) as everything that uses the count
 // takes it: the text's leading number rounded to the nearest whole number,

@@ -62,6 +62,15 @@ struct TextDataRead {
 // Values the file lacks are empty.
 TextDataRead ReadTextData(std::string_view bytes);
 
+// Reads the text data file at path through ReadTextData. A file that cannot
+// be read, or that is larger than any text data file can be, is refused with
+// the reason.
+TextDataRead ReadTextDataFile(const std::string& path);
+
+// Import Data's message for the file at path, refused for reason: "The data
+// file "<path>" could not be imported: <reason>."
+std::string ImportRefusedText(const std::string& path, const std::string& reason);
+
 // The Output Data text of the panel and its sheet, which ValidateGridInput
 // has passed: the tag and the boxes' counts as they stand, then the cells of
 // the rows in use, columns 1 to 3 (1 to 4 for volumes), each without the
