@@ -115,12 +115,15 @@ void InitializeGlState() {
 
 namespace {
 
-// Offsets of the build's lists from SceneLists::base.
+// Offsets of the build's lists from SceneLists::base; the first four are
+// the parts list 900 calls, the last is empty.
 constexpr unsigned kFirstPassList = 0;
 constexpr unsigned kContentList = 1;
 constexpr unsigned kOtherPassesList = 2;
 constexpr unsigned kFinishList = 3;
-constexpr int kHelperListCount = 4;
+constexpr unsigned kFenceList = 4;
+constexpr unsigned kPartCount = 4;
+constexpr int kHelperListCount = 5;
 
 // The start of an anti-aliasing pass: the jittered projection and the rotation.
 void SetUpPass(Workspace& ws, const AccumPass& pass, const std::array<float, 16>& rotation) {
@@ -129,11 +132,30 @@ void SetUpPass(Workspace& ws, const AccumPass& pass, const std::array<float, 16>
   glMultMatrixf(rotation.data());
 }
 
+// Mesa's list compiler leaves out a glMaterial or glShadeModel call that
+// repeats the value it last recorded in the list, unaware that a
+// glPopAttrib in between (each graph and the axis system restore what they
+// set) put the earlier value back. A graph drawn after another of the same
+// material or shading then replays with the state before the first: without
+// its ambient and specular colour, its ambient following whatever colour was
+// current, which darkened two coincident surfaces or washed them out pale.
+// The call of a list makes the compiler forget what it recorded, since the
+// list may change any state; so every scene item is compiled after the call
+// of the empty fence list (0 when there are no lists to spare).
+void Fence(unsigned fence) {
+  if (fence != 0) glCallList(fence);
+}
+
 // What every pass draws: the graphs and the axis system around them.
-void DrawContent(Workspace& ws, Box& sceneBox) {
-  ws.shownGraphs.Draw(ws.Context());
+void DrawContent(Workspace& ws, Box& sceneBox, unsigned fence) {
+  const DrawContext context = ws.Context();
+  for (const auto& [key, graph] : ws.shownGraphs.Items) {
+    Fence(fence);
+    graph->Draw(context);
+  }
   if (ws.shownGraphs.Items.Count() >= 1 && ws.axisSystem.Show) {
-    sceneBox = ws.shownGraphs.GetBox(ws.Context());
+    sceneBox = ws.shownGraphs.GetBox(context);
+    Fence(fence);
     ws.axisSystem.Draw(2, sceneBox, ws.settings);
   }
 }
@@ -264,7 +286,13 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
   PrepareShownGraphs(ws, resources);
   const std::array<float, 16> rotation = RotationMatrix(SceneRotation(ws, state));
   const std::span<const AccumPass> plan = PassPlan(state.Dragging);
-  if (lists.base == 0) lists.base = glGenLists(kHelperListCount);
+  if (lists.base == 0) {
+    lists.base = glGenLists(kHelperListCount);
+    if (lists.base != 0) {
+      glNewList(lists.base + kFenceList, GL_COMPILE);
+      glEndList();
+    }
+  }
   const GLuint base = lists.base;
   ApplyLight(ws);
   lists.light = ws.sceneLight;
@@ -274,7 +302,7 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
     glClear(GL_ACCUM_BUFFER_BIT);
     for (std::size_t iPass = 0; iPass < plan.size(); ++iPass) {
       SetUpPass(ws, plan[iPass], rotation);
-      DrawContent(ws, sceneBox);
+      DrawContent(ws, sceneBox, 0);
       glAccum(iPass == 0 ? GL_LOAD : GL_ACCUM, static_cast<GLfloat>(plan[iPass].weight));
     }
     FinishPicture(ws);
@@ -291,7 +319,7 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
   SetUpPass(ws, plan[0], rotation);
   glEndList();
   glNewList(base + kContentList, GL_COMPILE_AND_EXECUTE);
-  DrawContent(ws, sceneBox);
+  DrawContent(ws, sceneBox, base + kFenceList);
   glEndList();
   const std::vector<PixelRect> drawn = AccumulatedRects(ws);
   glNewList(base + kOtherPassesList, GL_COMPILE_AND_EXECUTE);
@@ -306,7 +334,7 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
   FinishPicture(ws);
   glEndList();
   glNewList(kSceneList, GL_COMPILE);
-  for (unsigned part = 0; part < kHelperListCount; ++part) glCallList(base + part);
+  for (unsigned part = 0; part < kPartCount; ++part) glCallList(base + part);
   glEndList();
   lists.returnValid = HasAccumulationBuffer();
 }
