@@ -187,29 +187,13 @@ void ApplyLight(Workspace& ws) {
   glShadeModel(GL_SMOOTH);
 }
 
-// GL 1.1 blends the colour buffer's alpha by the colours' own factors, so a
-// smooth line leaves alpha below 1 along its fringes, lowest where two of
-// its segments meet inside a pixel, and a transparent face leaves it where
-// it lies. The picture is opaque (its background is the clear colour): a
-// picture read back would show those pixels lighter wherever its alpha is
-// shown, a line as dashes. Sets the alpha of every pixel to 1 and leaves the
-// colours as they are.
-void MakePictureOpaque() {
-  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glPopAttrib();
-}
-
 // The end of every picture: the accumulated passes returned, the legends
-// over them, the picture made opaque.
+// over them. The picture's alpha stays as blending left it (see
+// ReadGlPicture).
 void FinishPicture(Workspace& ws) {
   glAccum(GL_RETURN, 1.0F);
   glFlush();
   if (ws.settings.ShowLegend) DrawLegends(ws);
-  MakePictureOpaque();
 }
 
 bool SameLight(const Light& a, const Light& b) {
