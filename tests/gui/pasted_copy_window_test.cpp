@@ -1,7 +1,5 @@
 // A graph and its pasted copy in the real window: the drawing area shows
 // the picture of the graph alone.
-#include <wx/checklst.h>
-
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -19,15 +17,6 @@ using test::PumpFor;
 class PastedCopyWindowTest : public test::RunningWindowTest {
  protected:
   void Configure(MainFrameOptions& options) override { options.clipboard = &clipboard_; }
-
-  void Select(int entry) {
-    wxCheckListBox* list = frame_->GraphListBox();
-    list->SetSelection(entry);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetInt(entry);
-    event.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(event);
-  }
 
   test::ScriptedClipboard clipboard_;
 };

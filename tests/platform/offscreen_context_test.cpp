@@ -31,16 +31,22 @@ TEST(OffscreenContextTest, RefusesANonPositiveSize) {
   EXPECT_THROW(OffscreenContext(10, -1), GlContextError);
 }
 
-// Rows come back bottom-up: a band drawn at the bottom is in row 0.
-TEST(OffscreenContextTest, ReadPixelsRowsAreBottomUp) {
-  OffscreenContext ctx(16, 16);
+// Clears the current context white and maps one unit to one pixel of a
+// side x side picture, the origin at its lower left corner.
+void ClearWhiteInPixels(int side) {
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(0, 16, 0, 16, -1, 1);
+  glOrtho(0, side, 0, side, -1, 1);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
+
+// Rows come back bottom-up: a band drawn at the bottom is in row 0.
+TEST(OffscreenContextTest, ReadPixelsRowsAreBottomUp) {
+  OffscreenContext ctx(16, 16);
+  ClearWhiteInPixels(16);
   glColor3f(1, 0, 0);
   glRectf(0, 0, 16, 4);
   const RgbaImage image = ctx.ReadPixels();
@@ -54,13 +60,7 @@ TEST(OffscreenContextTest, ReadPixelsRowsAreBottomUp) {
 // the picture read back is opaque, in the colours blended.
 TEST(OffscreenContextTest, ReadPixelsGivesThePictureOpaqueWhereBlendingLoweredAlpha) {
   OffscreenContext ctx(16, 16);
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 16, 0, 16, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  ClearWhiteInPixels(16);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(0, 0, 0, 0.5F);
