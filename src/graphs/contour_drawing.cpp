@@ -2,9 +2,7 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "draw_helpers.h"
 
@@ -23,31 +21,40 @@ EdgeNodes NodesOf(const ContourEdge& e, Long ny) {
   return {a, e.alongFirst ? a + static_cast<std::size_t>(ny) : a + 1};
 }
 
-double Lerp(const std::vector<double>& p, const EdgeNodes& n, double f) {
-  return p[n.a] + f * (p[n.b] - p[n.a]);
-}
-
 // A point given in data axes, drawn in scene axes with the centre subtracted.
 ScenePoint SceneOf(double x, double y, double z, const SharedSettings& s) {
   return {y - s.CenterY, z - s.CenterZ, x - s.CenterX};
 }
 
-}  // namespace
-
-PlanePlacer::PlanePlacer(Long ny, std::vector<double> first, std::vector<double> second,
-                         double third, bool flat2D, ContourPlane plane,
-                         const SharedSettings& settings)
-    : ny_(ny), third_(third), flat2D_(flat2D), plane_(plane), settings_(settings) {
-  inPlane_.resize(std::min(first.size(), second.size()));
-  for (std::size_t k = 0; k < inPlane_.size(); ++k) inPlane_[k] = {first[k], second[k]};
+// The point at fraction f of the way from node a to node b.
+template <std::size_t N>
+std::array<double, N> Lerp(std::span<const std::array<double, N>> nodes, const EdgeNodes& n,
+                           double f) {
+  const std::array<double, N>& a = nodes[n.a];
+  const std::array<double, N>& b = nodes[n.b];
+  std::array<double, N> p;
+  for (std::size_t c = 0; c < N; ++c) p[c] = a[c] + f * (b[c] - a[c]);
+  return p;
 }
 
+}  // namespace
+
+ContourWork& KeptContourWork() {
+  thread_local ContourWork work;
+  return work;
+}
+
+PlanePlacer::PlanePlacer(Long ny, std::span<const std::array<double, 2>> inPlane, double third,
+                         bool flat2D, ContourPlane plane, const SharedSettings& settings)
+    : ny_(ny),
+      inPlane_(inPlane),
+      third_(third),
+      flat2D_(flat2D),
+      plane_(plane),
+      settings_(settings) {}
+
 ScenePoint PlanePlacer::Place(const ContourEdge& edge, double f) const {
-  const EdgeNodes n = NodesOf(edge, ny_);
-  const std::array<double, 2>& a = inPlane_[n.a];
-  const std::array<double, 2>& b = inPlane_[n.b];
-  const double u = a[0] + f * (b[0] - a[0]);
-  const double v = a[1] + f * (b[1] - a[1]);
+  const auto [u, v] = Lerp(inPlane_, NodesOf(edge, ny_), f);
   const SharedSettings& s = settings_;
   if (flat2D_) return {u - s.CenterX, v - s.CenterY, third_ - s.CenterZ};
   switch (plane_) {
@@ -58,21 +65,12 @@ ScenePoint PlanePlacer::Place(const ContourEdge& edge, double f) const {
   return SceneOf(u, v, third_, s);
 }
 
-SurfacePlacer::SurfacePlacer(Long ny, std::vector<double> p1, std::vector<double> p2,
-                             std::vector<double> p3, SurfaceCoordinates coordinates,
-                             const SharedSettings& settings)
-    : ny_(ny),
-      p1_(std::move(p1)),
-      p2_(std::move(p2)),
-      p3_(std::move(p3)),
-      coordinates_(coordinates),
-      settings_(settings) {}
+SurfacePlacer::SurfacePlacer(Long ny, std::span<const std::array<double, 3>> parameters,
+                             SurfaceCoordinates coordinates, const SharedSettings& settings)
+    : ny_(ny), parameters_(parameters), coordinates_(coordinates), settings_(settings) {}
 
 ScenePoint SurfacePlacer::Place(const ContourEdge& edge, double f) const {
-  const EdgeNodes n = NodesOf(edge, ny_);
-  const double a = Lerp(p1_, n, f);
-  const double b = Lerp(p2_, n, f);
-  const double c = Lerp(p3_, n, f);
+  const auto [a, b, c] = Lerp(parameters_, NodesOf(edge, ny_), f);
   const SharedSettings& s = settings_;
   switch (coordinates_) {
     case SurfaceCoordinates::kCylindrical:

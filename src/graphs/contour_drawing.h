@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "contour_tracer.h"
@@ -28,22 +29,21 @@ enum class ContourPlane : Long {
 // coordinates of its edge's two nodes.
 class PlanePlacer final : public ContourPlacer {
  public:
-  // first, second: the in-plane coordinates of node (i, j) at i * ny + j,
-  // in scaled units; third: the plane's fixed coordinate. In a 2D document
-  // (flat2D) a crossing is drawn as every kind of those documents is, data
-  // X, Y and the value along scene x, y, z: (first - CenterX, second -
-  // CenterY, third - CenterZ). Otherwise plane names the data axes of
-  // first, second and third, drawn at scene (Y - CenterY, Z - CenterZ, X -
-  // CenterX). settings must outlive the placer.
-  PlanePlacer(Long ny, std::vector<double> first, std::vector<double> second, double third,
-              bool flat2D, ContourPlane plane, const SharedSettings& settings);
+  // inPlane: the in-plane coordinates (first, second) of node (i, j) at
+  // i * ny + j, in scaled units, side by side as a walk along a line reads
+  // them; third: the plane's fixed coordinate. In a 2D document (flat2D) a
+  // crossing is drawn as every kind of those documents is, data X, Y and
+  // the value along scene x, y, z: (first - CenterX, second - CenterY,
+  // third - CenterZ). Otherwise plane names the data axes of first, second
+  // and third, drawn at scene (Y - CenterY, Z - CenterZ, X - CenterX).
+  // inPlane and settings must outlive the placer.
+  PlanePlacer(Long ny, std::span<const std::array<double, 2>> inPlane, double third, bool flat2D,
+              ContourPlane plane, const SharedSettings& settings);
   ScenePoint Place(const ContourEdge& edge, double f) const override;
 
  private:
   Long ny_;
-  // first and second of each node side by side, which a walk along a line
-  // reads together.
-  std::vector<std::array<double, 2>> inPlane_;
+  std::span<const std::array<double, 2>> inPlane_;
   double third_;
   bool flat2D_;
   ContourPlane plane_;
@@ -65,19 +65,17 @@ enum class SurfaceCoordinates {
 // describe (on the cylinder or the sphere itself, not on a chord).
 class SurfacePlacer final : public ContourPlacer {
  public:
-  // p1, p2, p3: the parameters of node (i, j) at i * ny + j. Cylindrical
-  // and spherical points are made Cartesian and divided by DataScaleX, Y,
-  // Z; every point is drawn at scene (Y - CenterY, Z - CenterZ, X -
-  // CenterX). settings must outlive the placer.
-  SurfacePlacer(Long ny, std::vector<double> p1, std::vector<double> p2, std::vector<double> p3,
+  // parameters: the three parameters of node (i, j) at i * ny + j.
+  // Cylindrical and spherical points are made Cartesian and divided by
+  // DataScaleX, Y, Z; every point is drawn at scene (Y - CenterY, Z -
+  // CenterZ, X - CenterX). parameters and settings must outlive the placer.
+  SurfacePlacer(Long ny, std::span<const std::array<double, 3>> parameters,
                 SurfaceCoordinates coordinates, const SharedSettings& settings);
   ScenePoint Place(const ContourEdge& edge, double f) const override;
 
  private:
   Long ny_;
-  std::vector<double> p1_;
-  std::vector<double> p2_;
-  std::vector<double> p3_;
+  std::span<const std::array<double, 3>> parameters_;
   SurfaceCoordinates coordinates_;
   const SharedSettings& settings_;
 };
@@ -97,6 +95,23 @@ class GlContourSink final : public ContourSink {
   void Vertex(const ScenePoint& p) override;
   void EndLine() override;
 };
+
+// What the contour drawers work in: a grid's values, the coordinates of
+// its nodes as the placers read them, and the tracer with its tables. The
+// drawers keep one from one draw to the next (KeptContourWork), so that
+// drawing the lines again, as every scene build does, reuses its storage
+// instead of paging in new storage every time.
+struct ContourWork {
+  std::vector<double> values;
+  std::vector<std::array<double, 2>> inPlane;
+  std::vector<std::array<double, 3>> parameters;
+  ContourTracer tracer;
+};
+
+// The work of the contour drawers on the calling thread (the thread that
+// draws), the same one every call; one drawer's lines are done with it
+// before the next drawer's start.
+ContourWork& KeptContourWork();
 
 // The GL state contour lines are drawn in: unlit, width pixels wide (at
 // least 1), neither smoothed nor blended, so that each line is drawn whole;

@@ -73,13 +73,27 @@ std::optional<Rgb> ContourLevelColor(const ContourColoring& coloring, const Cont
 }
 
 ContourTracer::ContourTracer(Long nx, Long ny, std::vector<double> values, double step) {
+  Load(nx, ny, values, step);
+}
+
+void ContourTracer::Load(Long nx, Long ny, std::vector<double>& values, double step) {
+  nx_ = 0;
+  ny_ = 0;
+  levels_ = {};
+  values_.swap(values);
   if (nx < 2 || ny < 2 ||
-      values.size() != static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny)) {
+      values_.size() != static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny)) {
+    values_.clear();
+    drawnI_.clear();
+    drawnJ_.clear();
+    blocks_ = 0;
+    blockMin_.clear();
+    blockMax_.clear();
+    maxSteps_ = 0;
     return;
   }
   nx_ = nx;
   ny_ = ny;
-  values_ = std::move(values);
   double lo = INFINITY, hi = -INFINITY;
   for (const double v : values_) {
     if (!std::isfinite(v)) continue;

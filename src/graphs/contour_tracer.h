@@ -129,6 +129,8 @@ class ContourSink {
 
 class ContourTracer {
  public:
+  // A tracer of no grid (no lines), for Load.
+  ContourTracer() = default;
   // values: nx * ny node values, node (i, j) at i * ny + j, taken over as
   // the tracer's own copy (the caller's grid is never changed). A grid with fewer than 2 nodes
   // along an index, or values of another size, has no lines. The levels come from the least and
@@ -136,6 +138,11 @@ class ContourTracer {
   // (both scaled down with a step below 1), level by level from the lowest, so that no line passes
   // exactly through a node; values that are not finite are left alone and cross no level.
   ContourTracer(Long nx, Long ny, std::vector<double> values, double step);
+  // Starts again on another grid, as the constructor does, keeping the
+  // storage of its tables. values is swapped with the tracer's grid: the
+  // caller gets the storage of the grid before back, to fill the next time,
+  // so that loading grids of one size again and again allocates nothing.
+  void Load(Long nx, Long ny, std::vector<double>& values, double step);
 
   Long Nx() const { return nx_; }
   Long Ny() const { return ny_; }

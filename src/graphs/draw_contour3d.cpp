@@ -2,9 +2,6 @@
 // regular surface itself, in Cartesian, cylindrical and spherical data.
 #include <GL/gl.h>
 
-#include <utility>
-#include <vector>
-
 #include "contour_drawing.h"
 #include "data/data_panel.h"
 #include "data/data_set.h"
@@ -35,44 +32,38 @@ bool Covers(const CheckedArray<double, 2>& a, const SurfaceView& s) {
          a.Upper(1) >= s.LastV();
 }
 
-// The node parameters of the surface (SurfacePlacer) and its colour values.
-struct SurfaceGrid {
-  std::vector<double> p1, p2, p3, values;
-};
-
-// Cartesian: the scaled X, Y, Z. Cylindrical: the typed angle A, height D
-// and radius B. Spherical: the typed azimuth A, polar angle B and radius D.
-// Empty when the polar arrays do not hold every node.
-SurfaceGrid GridOf(const DataSet& d, const SurfaceView& s, SurfaceCoordinates coordinates) {
-  SurfaceGrid g;
+// The node parameters of the surface (SurfacePlacer) and its colour values,
+// into work. Cartesian: the scaled X, Y, Z. Cylindrical: the typed angle A,
+// height D and radius B. Spherical: the typed azimuth A, polar angle B and
+// radius D. False (nothing filled) when the polar arrays do not hold every
+// node.
+bool FillGrid(const DataSet& d, const SurfaceView& s, SurfaceCoordinates coordinates,
+              ContourWork& work) {
+  work.values.clear();
+  work.parameters.clear();
   const bool polar = coordinates != SurfaceCoordinates::kCartesian;
   if (polar &&
       !(Covers(d.Reg3DAArray(), s) && Covers(d.Reg3DBArray(), s) && Covers(d.Reg3DDArray(), s))) {
-    return g;
+    return false;
   }
   for (Long i = 0; i <= s.LastU(); ++i) {
     for (Long j = 0; j <= s.LastV(); ++j) {
-      g.values.push_back(s.C(i, j));
+      work.values.push_back(s.C(i, j));
       switch (coordinates) {
         case SurfaceCoordinates::kCartesian:
-          g.p1.push_back(s.X(i, j));
-          g.p2.push_back(s.Y(i, j));
-          g.p3.push_back(s.Z(i, j));
+          work.parameters.push_back({s.X(i, j), s.Y(i, j), s.Z(i, j)});
           break;
         case SurfaceCoordinates::kCylindrical:
-          g.p1.push_back(d.Reg3DA(i, j) * kDegree);
-          g.p2.push_back(d.Reg3DD(i, j));
-          g.p3.push_back(d.Reg3DB(i, j));
+          work.parameters.push_back({d.Reg3DA(i, j) * kDegree, d.Reg3DD(i, j), d.Reg3DB(i, j)});
           break;
         case SurfaceCoordinates::kSpherical:
-          g.p1.push_back(d.Reg3DA(i, j) * kDegree);
-          g.p2.push_back(d.Reg3DB(i, j) * kDegree);
-          g.p3.push_back(d.Reg3DD(i, j));
+          work.parameters.push_back(
+              {d.Reg3DA(i, j) * kDegree, d.Reg3DB(i, j) * kDegree, d.Reg3DD(i, j)});
           break;
       }
     }
   }
-  return g;
+  return true;
 }
 
 }  // namespace
@@ -84,15 +75,14 @@ void TraceContour3D(Graph& graph, const DrawContext& context, ContourSink& sink)
   const SurfaceView view(context.data, graph.StepU, graph.StepV);
   if (view.Empty()) return;
   const SurfaceCoordinates coordinates = CoordinatesOf(kind);
-  SurfaceGrid grid = GridOf(context.data, view, coordinates);
-  if (grid.values.empty()) return;
+  ContourWork& work = KeptContourWork();
+  if (!FillGrid(context.data, view, coordinates, work)) return;
   const Long ny = view.LastV() + 1;
-  ContourTracer tracer(view.LastU() + 1, ny, std::move(grid.values), graph.Contour3Levels);
-  const SurfacePlacer placer(ny, std::move(grid.p1), std::move(grid.p2), std::move(grid.p3),
-                             coordinates, s);
-  tracer.Trace(placer,
-               ContourColoringOf(graph, graph.Con3FillType, graph.Con3Color1, graph.Con3Color2),
-               sink);
+  work.tracer.Load(view.LastU() + 1, ny, work.values, graph.Contour3Levels);
+  const SurfacePlacer placer(ny, work.parameters, coordinates, s);
+  work.tracer.Trace(
+      placer, ContourColoringOf(graph, graph.Con3FillType, graph.Con3Color1, graph.Con3Color2),
+      sink);
 }
 
 // 3D contour plot: its lines (TraceContour3D), Con3Width pixels wide.

@@ -19,11 +19,26 @@ struct SceneVertex {
   GLfloat x, y, z;
 };
 
+// What a draw works in: the polygoniser's planes, the mesh and its vertices
+// in scene axes. It is kept from one draw to the next (on the thread that
+// draws), so that drawing the surface again, as every scene build does,
+// reuses its storage instead of paging in new storage every time.
+struct IsoDrawWork {
+  IsoSurfacer surfacer;
+  IsoMesh mesh;
+  std::vector<SceneVertex> vertices;
+};
+
+IsoDrawWork& KeptWork() {
+  thread_local IsoDrawWork work;
+  return work;
+}
+
 // The mesh in scene axes (x = data Y, y = data Z, z = data X) with the
-// scene centre subtracted. A vertex without a normal (a flat value) is lit
-// along the scene's x axis.
-std::vector<SceneVertex> SceneVertices(const IsoMesh& mesh, const SharedSettings& s) {
-  std::vector<SceneVertex> out(mesh.vertices.size());
+// scene centre subtracted, into out. A vertex without a normal (a flat
+// value) is lit along the scene's x axis.
+void SceneVertices(const IsoMesh& mesh, const SharedSettings& s, std::vector<SceneVertex>& out) {
+  out.resize(mesh.vertices.size());
   for (std::size_t n = 0; n < out.size(); ++n) {
     const IsoVertex& v = mesh.vertices[n];
     SceneVertex& o = out[n];
@@ -35,12 +50,12 @@ std::vector<SceneVertex> SceneVertices(const IsoMesh& mesh, const SharedSettings
     o.y = static_cast<GLfloat>(v.z - s.CenterZ);
     o.z = static_cast<GLfloat>(v.x - s.CenterX);
   }
-  return out;
 }
 
-void DrawMesh(const IsoMesh& mesh, const SharedSettings& settings) {
+void DrawMesh(const IsoMesh& mesh, const SharedSettings& settings,
+              std::vector<SceneVertex>& vertices) {
   if (mesh.triangles.empty()) return;
-  const std::vector<SceneVertex> vertices = SceneVertices(mesh, settings);
+  SceneVertices(mesh, settings, vertices);
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glInterleavedArrays(GL_N3F_V3F, 0, vertices.data());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT,
@@ -65,12 +80,11 @@ void DrawIsoSurface(Graph& graph, const DrawContext& context, const GraphBounds&
   // The lookup names an unnamed map "Rainbow" in the graph, drawn or not.
   const DataSet& data = context.data;
   const Rgb color = graph.GetMapColor(graph.IsoSurValue, data.MInv(), data.MaxV() - data.MInv());
-  IsoSurfacer surfacer;
-  IsoMesh mesh;
-  IsoSurfaceOfGraph(graph, context, surfacer, mesh);
-  if (mesh.triangles.empty()) return;
+  IsoDrawWork& work = KeptWork();
+  IsoSurfaceOfGraph(graph, context, work.surfacer, work.mesh);
+  if (work.mesh.triangles.empty()) return;
   glColor3d(color.r, color.g, color.b);
-  DrawMesh(mesh, context.settings);
+  DrawMesh(work.mesh, context.settings, work.vertices);
 }
 
 }  // namespace qv

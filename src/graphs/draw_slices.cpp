@@ -265,20 +265,21 @@ void DrawContours(Graph& graph, const SliceWork& w, const SliceFamily& f, double
                   const SharedSettings& s) {
   const Long n1 = w.r1.Count(), n2 = w.r2.Count();
   if (n1 < 2 || n2 < 2) return;
-  std::vector<double> values, first, second;
+  ContourWork& work = KeptContourWork();
+  work.values.clear();
+  work.inPlane.clear();
   for (Long p = w.r1.begin; p <= w.r1.end; ++p) {
     for (Long q = w.r2.begin; q <= w.r2.end; ++q) {
       const std::size_t n = w.plane.Node(p, q);
-      values.push_back(w.plane.value[n] * s.DataScaleV);
-      first.push_back(w.plane.first[n]);
-      second.push_back(w.plane.second[n]);
+      work.values.push_back(w.plane.value[n] * s.DataScaleV);
+      work.inPlane.push_back({w.plane.first[n], w.plane.second[n]});
     }
   }
-  ContourTracer tracer(n1, n2, std::move(values), step);
-  const PlanePlacer placer(n2, std::move(first), std::move(second), w.at, false, f.plane, s);
+  work.tracer.Load(n1, n2, work.values, step);
+  const PlanePlacer placer(n2, work.inPlane, w.at, false, f.plane, s);
   BeginContourLines(graph.LineWidth);
   GlContourSink sink;
-  tracer.Trace(placer, ContourColoringOf(graph, kContourSingle, colour, colour), sink);
+  work.tracer.Trace(placer, ContourColoringOf(graph, kContourSingle, colour, colour), sink);
   EndContourLines();
 }
 

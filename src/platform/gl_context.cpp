@@ -35,6 +35,12 @@ RgbaImage ReadGlPixels(int width, int height) {
   return image;
 }
 
+RgbaImage ReadGlPicture(int width, int height) {
+  RgbaImage image = ReadGlPixels(width, height);
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  return image;
+}
+
 std::vector<float> ReadGlDepth(int width, int height) {
   return ReadTight<float>(width, height, GL_DEPTH_COMPONENT, GL_FLOAT, 1);
 }

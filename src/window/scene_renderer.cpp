@@ -115,12 +115,15 @@ void InitializeGlState() {
 
 namespace {
 
-// Offsets of the build's lists from SceneLists::base.
+// Offsets of the build's lists from SceneLists::base; the first four are
+// the parts list 900 calls, the last is empty.
 constexpr unsigned kFirstPassList = 0;
 constexpr unsigned kContentList = 1;
 constexpr unsigned kOtherPassesList = 2;
 constexpr unsigned kFinishList = 3;
-constexpr int kHelperListCount = 4;
+constexpr unsigned kFenceList = 4;
+constexpr unsigned kPartCount = 4;
+constexpr int kHelperListCount = 5;
 
 // The start of an anti-aliasing pass: the jittered projection and the rotation.
 void SetUpPass(Workspace& ws, const AccumPass& pass, const std::array<float, 16>& rotation) {
@@ -129,11 +132,30 @@ void SetUpPass(Workspace& ws, const AccumPass& pass, const std::array<float, 16>
   glMultMatrixf(rotation.data());
 }
 
+// Mesa's list compiler leaves out a glMaterial or glShadeModel call that
+// repeats the value it last recorded in the list, unaware that a
+// glPopAttrib in between (each graph and the axis system restore what they
+// set) put the earlier value back. A graph drawn after another of the same
+// material or shading then replays with the state before the first: without
+// its ambient and specular colour, its ambient following whatever colour was
+// current, which darkened two coincident surfaces or washed them out pale.
+// The call of a list makes the compiler forget what it recorded, since the
+// list may change any state; so every scene item is compiled after the call
+// of the empty fence list (0 when there are no lists to spare).
+void Fence(unsigned fence) {
+  if (fence != 0) glCallList(fence);
+}
+
 // What every pass draws: the graphs and the axis system around them.
-void DrawContent(Workspace& ws, Box& sceneBox) {
-  ws.shownGraphs.Draw(ws.Context());
+void DrawContent(Workspace& ws, Box& sceneBox, unsigned fence) {
+  const DrawContext context = ws.Context();
+  for (const auto& [key, graph] : ws.shownGraphs.Items) {
+    Fence(fence);
+    graph->Draw(context);
+  }
   if (ws.shownGraphs.Items.Count() >= 1 && ws.axisSystem.Show) {
-    sceneBox = ws.shownGraphs.GetBox(ws.Context());
+    sceneBox = ws.shownGraphs.GetBox(context);
+    Fence(fence);
     ws.axisSystem.Draw(2, sceneBox, ws.settings);
   }
 }
@@ -165,29 +187,13 @@ void ApplyLight(Workspace& ws) {
   glShadeModel(GL_SMOOTH);
 }
 
-// GL 1.1 blends the colour buffer's alpha by the colours' own factors, so a
-// smooth line leaves alpha below 1 along its fringes, lowest where two of
-// its segments meet inside a pixel, and a transparent face leaves it where
-// it lies. The picture is opaque (its background is the clear colour): a
-// picture read back would show those pixels lighter wherever its alpha is
-// shown, a line as dashes. Sets the alpha of every pixel to 1 and leaves the
-// colours as they are.
-void MakePictureOpaque() {
-  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glPopAttrib();
-}
-
 // The end of every picture: the accumulated passes returned, the legends
-// over them, the picture made opaque.
+// over them. The picture's alpha stays as blending left it (see
+// ReadGlPicture).
 void FinishPicture(Workspace& ws) {
   glAccum(GL_RETURN, 1.0F);
   glFlush();
   if (ws.settings.ShowLegend) DrawLegends(ws);
-  MakePictureOpaque();
 }
 
 bool SameLight(const Light& a, const Light& b) {
@@ -264,7 +270,13 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
   PrepareShownGraphs(ws, resources);
   const std::array<float, 16> rotation = RotationMatrix(SceneRotation(ws, state));
   const std::span<const AccumPass> plan = PassPlan(state.Dragging);
-  if (lists.base == 0) lists.base = glGenLists(kHelperListCount);
+  if (lists.base == 0) {
+    lists.base = glGenLists(kHelperListCount);
+    if (lists.base != 0) {
+      glNewList(lists.base + kFenceList, GL_COMPILE);
+      glEndList();
+    }
+  }
   const GLuint base = lists.base;
   ApplyLight(ws);
   lists.light = ws.sceneLight;
@@ -274,7 +286,7 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
     glClear(GL_ACCUM_BUFFER_BIT);
     for (std::size_t iPass = 0; iPass < plan.size(); ++iPass) {
       SetUpPass(ws, plan[iPass], rotation);
-      DrawContent(ws, sceneBox);
+      DrawContent(ws, sceneBox, 0);
       glAccum(iPass == 0 ? GL_LOAD : GL_ACCUM, static_cast<GLfloat>(plan[iPass].weight));
     }
     FinishPicture(ws);
@@ -291,7 +303,7 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
   SetUpPass(ws, plan[0], rotation);
   glEndList();
   glNewList(base + kContentList, GL_COMPILE_AND_EXECUTE);
-  DrawContent(ws, sceneBox);
+  DrawContent(ws, sceneBox, base + kFenceList);
   glEndList();
   const std::vector<PixelRect> drawn = AccumulatedRects(ws);
   glNewList(base + kOtherPassesList, GL_COMPILE_AND_EXECUTE);
@@ -306,7 +318,7 @@ void BuildScene(Workspace& ws, InteractionState& state, Box& sceneBox, SceneList
   FinishPicture(ws);
   glEndList();
   glNewList(kSceneList, GL_COMPILE);
-  for (unsigned part = 0; part < kHelperListCount; ++part) glCallList(base + part);
+  for (unsigned part = 0; part < kPartCount; ++part) glCallList(base + part);
   glEndList();
   lists.returnValid = HasAccumulationBuffer();
 }

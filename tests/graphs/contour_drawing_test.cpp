@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,14 +29,13 @@ constexpr double kRadius = 4.0;
 // 0.25, -0.3).
 struct CircleGrid {
   std::vector<double> values = CircleField(kNodes, kSpacing);
-  std::vector<double> first, second;
+  std::vector<std::array<double, 2>> inPlane;
   SharedSettings settings;
   CircleGrid() {
     const double c = (kNodes - 1) / 2.0;
     for (Long i = 0; i < kNodes; ++i) {
       for (Long j = 0; j < kNodes; ++j) {
-        first.push_back(2.0 + (i - c) * kSpacing);
-        second.push_back(-1.0 + (j - c) * kSpacing);
+        inPlane.push_back({2.0 + (i - c) * kSpacing, -1.0 + (j - c) * kSpacing});
       }
     }
     settings.CenterX = 0.5;
@@ -67,7 +67,7 @@ TEST_P(ContourPlacementTest, TheCircleLiesInItsPlaneOnItsRadius) {
   const PlacementCase& c = GetParam();
   CircleGrid g;
   ContourTracer tracer(kNodes, kNodes, g.values, kLevel);
-  const PlanePlacer placer(kNodes, g.first, g.second, 0.7, c.flat2D, c.plane, g.settings);
+  const PlanePlacer placer(kNodes, g.inPlane, 0.7, c.flat2D, c.plane, g.settings);
   RecordingSink sink;
   tracer.Trace(placer, {}, sink);
   const std::vector<RecordedLine> circle = sink.LinesAt(kLevel);
@@ -108,8 +108,8 @@ TEST(SurfacePlacerTest, CrossingsLieOnTheCurvedSurface) {
   s.CenterZ = 3.0;
   const double a0 = 0.2, a1 = 0.2 + 3.1416 / 6;
   // Node (0, 0) and (1, 0) of a 2 x 1 grid: an I-edge.
-  const SurfacePlacer cylinder(1, {a0, a1}, {5.0, 5.0}, {7.0, 7.0},
-                               SurfaceCoordinates::kCylindrical, s);
+  const std::vector<std::array<double, 3>> cylinderNodes{{a0, 5.0, 7.0}, {a1, 5.0, 7.0}};
+  const SurfacePlacer cylinder(1, cylinderNodes, SurfaceCoordinates::kCylindrical, s);
   const ScenePoint c = cylinder.Place({0, 0, true}, 0.5);
   // Scene (Y / sy - CenterY, Z / sz - CenterZ, X / sx - CenterX).
   const double x = (c.z + s.CenterX) * s.DataScaleX, y = (c.x + s.CenterY) * s.DataScaleY;
@@ -117,8 +117,8 @@ TEST(SurfacePlacerTest, CrossingsLieOnTheCurvedSurface) {
   EXPECT_NEAR(std::atan2(y, x), (a0 + a1) / 2, 1e-12);
   EXPECT_NEAR((c.y + s.CenterZ) * s.DataScaleZ, 5.0, 1e-12);
 
-  const SurfacePlacer sphere(1, {a0, a1}, {0.4, 1.1}, {7.0, 7.0}, SurfaceCoordinates::kSpherical,
-                             s);
+  const std::vector<std::array<double, 3>> sphereNodes{{a0, 0.4, 7.0}, {a1, 1.1, 7.0}};
+  const SurfacePlacer sphere(1, sphereNodes, SurfaceCoordinates::kSpherical, s);
   const ScenePoint p = sphere.Place({0, 0, true}, 0.3);
   const double px = (p.z + s.CenterX) * s.DataScaleX, py = (p.x + s.CenterY) * s.DataScaleY,
                pz = (p.y + s.CenterZ) * s.DataScaleZ;
@@ -133,8 +133,7 @@ TEST(GlContourSinkTest, DrawsEverySegmentInItsLevelsColour) {
   CircleGrid g;
   g.settings.CenterX = g.settings.CenterY = g.settings.CenterZ = 0.0;
   ContourTracer tracer(kNodes, kNodes, g.values, 8);  // levels 8 .. 48
-  const PlanePlacer placer(kNodes, g.first, g.second, 0.7, true, ContourPlane::kConstantZ,
-                           g.settings);
+  const PlanePlacer placer(kNodes, g.inPlane, 0.7, true, ContourPlane::kConstantZ, g.settings);
   const ContourColoring blend{kContourBlend, RGB(255, 0, 0), RGB(0, 0, 255), {}};
   RecordingSink recorded;
   tracer.Trace(placer, blend, recorded);

@@ -4,6 +4,7 @@
 // crossing placed at its grid position.
 #include "contour_tracer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -330,6 +331,55 @@ TEST(ContourTracerTest, GridsThatCannotBeTracedHaveNoLevels) {
   RecordingSink sink;
   flat.Trace(GridPositionPlacer(), {}, sink);
   EXPECT_TRUE(sink.levels.empty());
+}
+
+// The lines, levels and points of a trace, to compare two traces by.
+std::vector<std::vector<double>> Traced(ContourTracer& tracer) {
+  RecordingSink sink;
+  tracer.Trace(GridPositionPlacer(), {}, sink);
+  std::vector<std::vector<double>> lines{sink.levels};
+  for (const RecordedLine& line : sink.lines) {
+    std::vector<double> points{line.level};
+    for (const ScenePoint& p : line.points) points.insert(points.end(), {p.x, p.y});
+    lines.push_back(points);
+  }
+  return lines;
+}
+
+// The drawers load one tracer with grid after grid: each grid is traced as a
+// new tracer traces it, whatever the grids before left in the tables (more
+// nodes, more levels, a grid that could not be traced), and the storage of
+// the grid before comes back to be filled.
+TEST(ContourTracerTest, ALoadedTracerTracesAsANewOne) {
+  struct Grid {
+    const char* name;
+    Long nx, ny;
+    Values values;
+    double step;
+  };
+  const Grid grids[] = {
+      {"a large circle", 101, 101, CircleField(101, 1.0), 400},
+      {"a small ramp", 3, 3, Values{0, 0.5, 1, 0.5, 1, 1.5, 1, 1.5, 2}, 0.4},
+      {"values of another size", 2, 2, Values{0, 1, 2}, 1},
+      {"a circle of many levels", 21, 21, CircleField(21, 0.5), 0.25},
+      {"a flat grid", 3, 3, Values(9, 5.0), 1},
+      {"the small ramp again", 3, 3, Values{0, 0.5, 1, 0.5, 1, 1.5, 1, 1.5, 2}, 0.4},
+      {"the large circle again", 101, 101, CircleField(101, 1.0), 400},
+  };
+  ContourTracer loaded;
+  Values given;
+  for (const Grid& g : grids) {
+    SCOPED_TRACE(g.name);
+    given = g.values;
+    const double* filled = given.data();
+    loaded.Load(g.nx, g.ny, given, g.step);
+    ContourTracer fresh(g.nx, g.ny, g.values, g.step);
+    EXPECT_EQ(loaded.Levels().count, fresh.Levels().count);
+    EXPECT_TRUE(std::equal(loaded.Values().begin(), loaded.Values().end(), fresh.Values().begin(),
+                           fresh.Values().end()));
+    EXPECT_EQ(Traced(loaded), Traced(fresh));
+    EXPECT_NE(given.data(), filled) << "the grid's values were not taken over";
+  }
 }
 
 // A step far too fine for the range traces the capped number of levels.

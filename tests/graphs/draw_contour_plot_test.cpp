@@ -115,6 +115,38 @@ TEST_F(ContourPlotTest, LinesTakeTheirModesColourInEveryViewKind) {
   }
 }
 
+// The contour drawers keep their work from one drawing to the next: the
+// lines of a larger grid with more levels traced in between (a 3D contour
+// plot) leave the plot's lines as they were.
+TEST_F(ContourPlotTest, LinesOfAnotherGridInBetweenLeaveThePlotsAsTheyWere) {
+  FillRamp();
+  graph_.GraphType = kContourPlot;
+  graph_.ContourLevels = 100;
+  const RecordingSink first = TracePlot();
+  ASSERT_EQ(first.levels.size(), 10u);
+
+  FillSurface(101, 101, [](Long i, Long j) { return static_cast<double>((i - 50) * (j - 40)); });
+  Graph other;
+  other.GraphType = kContour3DPlot;
+  other.StepU = other.StepV = 100;
+  other.Contour3Levels = 25;
+  RecordingSink between;
+  TraceContour3D(other, ws_.Context(), between);
+  ASSERT_GT(between.levels.size(), first.levels.size());
+
+  FillRamp();
+  const RecordingSink again = TracePlot();
+  EXPECT_EQ(again.levels, first.levels);
+  ASSERT_EQ(again.lines.size(), first.lines.size());
+  for (std::size_t n = 0; n < first.lines.size(); ++n) {
+    ASSERT_EQ(again.lines[n].points.size(), first.lines[n].points.size()) << n;
+    for (std::size_t k = 0; k < first.lines[n].points.size(); ++k) {
+      EXPECT_EQ(again.lines[n].points[k].x, first.lines[n].points[k].x);
+      EXPECT_EQ(again.lines[n].points[k].z, first.lines[n].points[k].z);
+    }
+  }
+}
+
 // The layer under a surface: the heights every ContourLevel of the data, in
 // LineColor, flat just above the colour-map layer 3 below the lowest node.
 TEST_F(ContourPlotTest, TheSurfaceLayerLiesUnderTheSurfaceInTheLineColour) {

@@ -67,6 +67,27 @@ TEST_F(DrawIsoSurfaceTest, NothingIsDrawnWithoutAScaleOrAVolumeOrALevelInside) {
   EXPECT_EQ(Capture([&] { graph_.Draw(ws_.Context()); }).polygons, 0);
 }
 
+// The drawer keeps its work from one drawing to the next: the larger
+// surface of another volume drawn in between leaves the ramp's plane as it
+// was, with nothing of the other's.
+TEST_F(DrawIsoSurfaceTest, AnotherVolumeDrawnInBetweenLeavesTheSurfaceAsItWas) {
+  FillRamp(1);
+  graph_.IsoSurValue = 2.5;
+  const Emitted first = Capture([&] { graph_.Draw(ws_.Context()); });
+  ASSERT_GT(first.polygons, 0);
+
+  FillVolume(16, [](Long i, Long j, Long k) { return std::hypot(i - 7.3, j - 7.6, k - 7.2); });
+  graph_.IsoSurValue = 6.0;
+  const Emitted between = Capture([&] { graph_.Draw(ws_.Context()); });
+  ASSERT_GT(between.polygons, first.polygons);
+
+  FillRamp(1);
+  graph_.IsoSurValue = 2.5;
+  const Emitted again = Capture([&] { graph_.Draw(ws_.Context()); });
+  EXPECT_EQ(again.polygons, first.polygons);
+  EXPECT_EQ(again.vertices, first.vertices);
+}
+
 // Seen from above with lighting off, the plane at height 6 has the colour
 // the rainbow map gives 6 over the values 0..8; an unnamed map becomes
 // "Rainbow" in the graph.

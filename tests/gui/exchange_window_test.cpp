@@ -73,14 +73,6 @@ class ExchangeWindowTest : public test::RunningWindowTest {
     frame_->ModelsChanged();
   }
   Long GraphCount() { return Core().Shared().allGraphs.Items.Count(); }
-  void Select(int entry) {
-    wxCheckListBox* list = frame_->GraphListBox();
-    list->SetSelection(entry);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetInt(entry);
-    event.SetEventObject(list);
-    list->GetEventHandler()->ProcessEvent(event);
-  }
 
   test::ScriptedClipboard clipboard_;
   test::ScriptedPrinter printer_;

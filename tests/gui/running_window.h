@@ -2,6 +2,7 @@
 // without a document, in a folder of its own, with scripted services.
 #pragma once
 
+#include <wx/checklst.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
@@ -91,6 +92,16 @@ class RunningWindowTest : public testing::Test {
     wxCommandEvent event(wxEVT_MENU, MainFrame::MenuId(item));
     event.SetEventObject(frame_);
     frame_->GetEventHandler()->ProcessEvent(event);
+  }
+
+  // The graph list's entry selected, as a click on it selects it.
+  void Select(int entry) {
+    wxCheckListBox* list = frame_->GraphListBox();
+    list->SetSelection(entry);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetInt(entry);
+    event.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(event);
   }
 
   // The toolbar button with this index clicked.

@@ -167,12 +167,13 @@ TEST_F(SceneRenderTest, RepaintFromTheAccumulationEqualsTheFullReplay) {
   EXPECT_EQ(Frame().pixels, built.pixels);
 }
 
-// Regression: blending mixed the picture's alpha as it mixed the colours, so
-// a translucent face, and every smooth line's fringe, left pixels below full
-// alpha that a picture read back shows lighter than they are drawn. Built,
-// repainted from the accumulation and replayed in full, the picture is
-// opaque, with the face still blended grey over the white.
-TEST_F(SceneRenderTest, ThePictureStaysOpaqueWhereGraphsBlend) {
+// Blending mixes a colour buffer's alpha as it mixes the colours, so a
+// translucent face, and every smooth line's fringe, leave alpha below 1
+// there; the drawing leaves it so (setting it cost every repaint a pass over
+// the whole picture). Every reader takes the picture opaque: read back
+// (built, repainted from the accumulation, replayed in full) and captured
+// for Copy As BMP and Print, the face is blended grey over the white.
+TEST_F(SceneRenderTest, ThePictureIsReadOpaqueWhereGraphsBlend) {
   auto graph = Show(1, BoxAround(0, 0, 0, 5));
   graph->translucent = true;
   core.BuildScene();
@@ -183,6 +184,11 @@ TEST_F(SceneRenderTest, ThePictureStaysOpaqueWhereGraphsBlend) {
   for (const RgbaImage* image : {&built, &repainted, &replayed}) {
     EXPECT_EQ(CountPixels(*image, [](const auto& p) { return p[3] != 255; }), 0);
     EXPECT_GT(CountPixels(*image, [](const auto& p) { return p[0] > 100 && p[0] < 155; }), 1000);
+  }
+  const RgbImage captured = core.CaptureDrawingArea();
+  ASSERT_EQ(captured.rgb.size(), built.pixels.size() / 4 * 3);
+  for (std::size_t i = 0; i < captured.rgb.size(); ++i) {
+    ASSERT_EQ(captured.rgb[i], built.pixels[i / 3 * 4 + i % 3]) << i;
   }
 }
 

@@ -45,7 +45,7 @@ void OffscreenContext::SwapBuffers() { glFinish(); }
 
 RgbaImage OffscreenContext::ReadPixels() {
   glFinish();
-  return ReadGlPixels(width_, height_);
+  return ReadGlPicture(width_, height_);
 }
 
 }  // namespace qv

@@ -53,7 +53,7 @@ int WindowGlContext::Height() const {
 RgbaImage WindowGlContext::ReadPixels() {
   glFinish();
   glReadBuffer(GL_BACK);
-  return ReadGlPixels(Width(), Height());
+  return ReadGlPicture(Width(), Height());
 }
 
 }  // namespace qv

@@ -26,13 +26,22 @@ class GlContext {
   // Size of the drawing surface in pixels.
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // Reads the buffer drawing goes to (the back buffer of a double-buffered
-  // context) as RGBA, rows bottom-up. Needs the context current.
+  // Reads the picture in the buffer drawing goes to (the back buffer of a
+  // double-buffered context) as ReadGlPicture does, rows bottom-up. Needs the
+  // context current.
   virtual RgbaImage ReadPixels() = 0;
 };
 
 // Reads width x height RGBA pixels from the current read buffer, rows bottom-up.
 RgbaImage ReadGlPixels(int width, int height);
+// ReadGlPixels with every alpha 255. The pictures are opaque, but GL 1.1
+// blends a colour buffer's alpha by the colours' own factors, so where a
+// buffer keeps alpha, smooth lines' fringes and translucent faces leave it
+// below 1; a reader that showed it would show them lighter, lines as dashes.
+// The drawing leaves it so (setting it in the buffer would cost every
+// repaint a pass over the whole picture); what reads a picture back makes it
+// opaque here.
+RgbaImage ReadGlPicture(int width, int height);
 // Reads width x height depths (0 near .. 1 far) from the depth buffer, rows
 // bottom-up; GL reports an error when there is none.
 std::vector<float> ReadGlDepth(int width, int height);

@@ -73,6 +73,8 @@ std::vector<PixelRect> DrawnBands(std::span<const std::uint8_t> rgba, std::span<
 //              call base+2   load pass 0; passes 1.. (set-up, call base+1,
 //                            accumulate)
 //              call base+3   return the accumulation, the legend overlay
+//   base+4                   empty, called before each graph and the axis
+//                            system in base+1 (see Fence in the source)
 //
 // The graphs are drawn once a build (base+1 is called by every pass) rather
 // than once a pass, and a repaint whose accumulation buffer still holds the
@@ -83,7 +85,7 @@ std::vector<PixelRect> DrawnBands(std::span<const std::uint8_t> rgba, std::span<
 // the rectangles; a scene that draws without writing depth (a transparent
 // surface) is accumulated whole.
 struct SceneLists {
-  unsigned base = 0;  // the first of four lists, 0 until the first build
+  unsigned base = 0;  // the first of five lists, 0 until the first build
   // The accumulation buffer (and the depth buffer) hold what the last build
   // or full replay left: cleared by a resize, which may reallocate them.
   bool returnValid = false;
